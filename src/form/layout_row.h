@@ -1,0 +1,73 @@
+// One row of a layout table: an element's place, looks and state when the window opens.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/element.h"
+
+namespace yolkanto::layout {
+
+inline constexpr Colour B1 = Colour::rgb(0x8080FF);  // background 1 of the traditional theme
+inline constexpr Colour B2 = Colour::rgb(0xC0C0FF);  // background 2
+inline constexpr Colour T = Colour::rgb(0x0000FF);   // text colour
+
+inline constexpr Font WindowFont{};
+inline constexpr Font Bold{Face::MsSansSerif, 8.25, true};
+
+struct Row {
+    const char* name;
+    Rect rect;  // for a line: X1, Y1, X2, Y2
+    std::optional<Colour> back, fore;
+    std::optional<Font> font;
+    Align align = Align::Left;
+    bool shown = true;
+    bool enabled = true;
+    const char* caption = nullptr;
+    const char* tag = nullptr;
+    const char* picture = nullptr;  // the built-in picture file it starts with
+    bool stretch = false;
+    Pointer pointer = Pointer::Standard;
+    int widthPixels = 1;
+    int interval = 0;
+
+    constexpr Row hidden() const { Row r = *this; r.shown = false; return r; }
+    constexpr Row visible() const { Row r = *this; r.shown = true; return r; }
+    constexpr Row disabled() const { Row r = *this; r.enabled = false; return r; }
+    constexpr Row colours(Colour b, Colour f) const { Row r = *this; r.back = b; r.fore = f; return r; }
+    constexpr Row backColour(Colour b) const { Row r = *this; r.back = b; return r; }
+    constexpr Row textColour(Colour f) const { Row r = *this; r.fore = f; return r; }
+    constexpr Row withFont(Font f) const { Row r = *this; r.font = f; return r; }
+    constexpr Row centred() const { Row r = *this; r.align = Align::Centre; return r; }
+    constexpr Row says(const char* text) const { Row r = *this; r.caption = text; return r; }
+    constexpr Row tagged(const char* text) const { Row r = *this; r.tag = text; return r; }
+    constexpr Row shows(const char* file) const { Row r = *this; r.picture = file; return r; }
+    constexpr Row stretched() const { Row r = *this; r.stretch = true; return r; }
+    constexpr Row buttonPointer() const { Row r = *this; r.pointer = Pointer::Button; return r; }
+    constexpr Row pixelsWide(int px) const { Row r = *this; r.widthPixels = px; return r; }
+    constexpr Row ticksEvery(int ms) const { Row r = *this; r.interval = ms; return r; }
+};
+
+// An element with a rectangle: Left, Top, Width, Height in twips.
+constexpr Row at(const char* name, int left, int top, int width, int height) {
+    Row row{};
+    row.name = name;
+    row.rect = {left, top, width, height};
+    return row;
+}
+
+// A line from (x1, y1) to (x2, y2).
+constexpr Row line(const char* name, int x1, int y1, int x2, int y2) { return at(name, x1, y1, x2, y2); }
+
+constexpr Row timer(const char* name, int interval) { return at(name, 0, 0, 0, 0).ticksEvery(interval); }
+
+// The elements of one container, front to back.
+struct Table {
+    const char* container;
+    std::vector<Row> rows;
+};
+
+const std::vector<Table>& tables();
+
+}  // namespace yolkanto::layout

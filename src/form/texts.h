@@ -1,0 +1,40 @@
+// The game's fixed texts, word for word.
+#pragma once
+
+namespace yolkanto::texts {
+
+inline constexpr const char* WindowCaption = "Yolkanto (YKTA) v. 2.0 beta";
+
+inline constexpr const char* Rules =
+    "Нажимайте \"Бросить кольцо\" и наслаждайтесь игрой в Yolkanto 2! Если Вам выпала выигрышная "
+    "комбинация из таблицы выигрышей справа, то Вы полу- чите деньги по расчёту 1 кольцо = кол-во "
+    "долларов по кур- су (курс можно менять, минимум - 5$ за кольцо). На выиг- ранные деньги можно "
+    "купить декорации в магазине. Когда у Вас кончатся все деньги, нажмите на кнопку \"Новая игра\", "
+    "чтобы попробовать вновь! С НОВЫМ ГОДОМ!";
+
+inline constexpr const char* GambleHint =
+    "Необходимо пробить в тот момент, когда появится картинка Зорво! Тогда Вы умножите выигрыш в два "
+    "раза! Если не угадаете, не получите выигрыш!";
+
+inline constexpr const char* ShopHelp =
+    "Вы в магазине! Здесь можно купить оформление игры на набранные Вами доллары. Чтобы купить "
+    "что-либо, отметьте то, что Вы желаете купить, и нажмите \"Купить\". Чтобы использовать купленную "
+    "декорацию, нажмите на ней (справа). Запомните пароли декораций, чтобы Вы могли открывать их в "
+    "следующий раз!";
+
+inline constexpr const char* Greeting = "С НОВЫМ ГОДОМ! СЧАСТЬЯ, РАДОСТИ, УДАЧИ!";
+inline constexpr const char* Version = "Версия игры: 2.0.0";
+
+// Our own advertising and credit line.
+inline constexpr const char* AdvertStrip = "Клуб «Три вихря»: ёлка, игры и призы! www.trivihrya.example";
+inline constexpr const char* AdvertColumn = "Клуб «Три вихря» ждёт Вас на праздник! www.trivihrya.example";
+inline constexpr const char* Credits = "Игру сделал Алексей Снегирёв, декабрь 2005 года.";
+
+inline constexpr const char* GameOver = "Игра закончена!";
+
+inline constexpr const char* NewGameQuestion =
+    "Вы действительно хотите начать новую игру? Ваш текущий результат будет потерян. Чтобы начать "
+    "новую игру, нажмите ДА и опять нажмите НОВАЯ ИГРА, чтобы не сбрасывать текущую игру, нажмите НЕТ.";
+inline constexpr const char* NewGameTitle = "Новая игра?";
+
+}  // namespace yolkanto::texts

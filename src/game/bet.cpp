@@ -1,0 +1,26 @@
+// The bet arrows: "<" lowers the bet by a step down to the minimum, ">" raises it up to the credit.
+#include "game/handlers.h"
+#include "game/rules.h"
+#include "platform/number_text.h"
+
+namespace yolkanto {
+
+void LabelBetMinus_Click(Form1& f) {
+    f.LabelBet.Caption = writeNumber(readNumber(f.LabelBet.Caption) - BetStep);
+    if (!(readNumber(f.LabelBet.Caption) > MinimumBet)) {
+        f.LabelBetMinus.Enabled = false;
+        f.LabelBet.Caption = writeNumber(MinimumBet);
+    }
+    f.LabelBetPlus.Enabled = true;
+}
+
+void LabelBetPlus_Click(Form1& f) {
+    f.LabelBet.Caption = writeNumber(readNumber(f.LabelBet.Caption) + BetStep);
+    if (!(readNumber(f.LabelCredit.Caption) > readNumber(f.LabelBet.Caption))) {
+        f.LabelBetPlus.Enabled = false;
+        f.LabelBet.Caption = f.LabelCredit.Caption;
+    }
+    f.LabelBetMinus.Enabled = true;
+}
+
+}  // namespace yolkanto

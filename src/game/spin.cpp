@@ -1,0 +1,51 @@
+// Spin start, and the guard that keeps the spin button unavailable while a spin is unaffordable.
+#include "game/handlers.h"
+#include "game/rules.h"
+#include "platform/number_text.h"
+
+namespace yolkanto {
+
+namespace {
+
+double bet(Form1& f) { return readNumber(f.LabelBet.Caption); }
+double credit(Form1& f) { return readNumber(f.LabelCredit.Caption); }
+
+// A bet above the credit or below the minimum would charge money the player does not have,
+// or spin for nothing.
+bool betIsPlayable(Form1& f) { return bet(f) <= credit(f) && bet(f) >= MinimumBet; }
+
+}  // namespace
+
+void ImageCommand1_Click(Form1& f) {
+    // The guard may not have caught up with a change of bet or credit yet, and a spin that is
+    // still rolling must be allowed to finish.
+    if (!betIsPlayable(f) || f.Timer2.Enabled) return;
+    for (auto result : {&f.ImageNumber1, &f.ImageNumber2, &f.ImageNumber3}) result->Visible = false;
+    for (auto result : {&f.ImageNumber1, &f.ImageNumber2, &f.ImageNumber3}) result->Tag = "0";
+    f.Timer1.Enabled = true;
+    f.Timer2.Enabled = true;
+    f.Timer3.Enabled = false;
+    f.LabelCredit.Caption = writeNumber(credit(f) - bet(f));
+    f.ImageCommand1.Enabled = false;
+    f.ImageCommand1.Picture = f.ImageC11.Picture;
+    f.LabelBetPlus.Enabled = false;
+    f.LabelBetMinus.Enabled = false;
+    f.TimerAnimation.Enabled = true;
+}
+
+void spinGuard(Form1& f) {
+    if (!betIsPlayable(f)) {
+        f.ImageCommand1.Enabled = false;
+        f.ImageCommand1.Picture = f.ImageC1na.Picture;
+        f.ImageCommand1.Tag = "Paused By Timer 8";
+    }
+    // A pause outlives a gamble or a count: their own ends give the button back.
+    bool prizeInPlay = f.Timer4.Enabled || f.Frame5.Visible;
+    if (betIsPlayable(f) && f.ImageCommand1.Tag == "Paused By Timer 8" && !prizeInPlay) {
+        f.ImageCommand1.Enabled = true;
+        f.ImageCommand1.Picture = f.ImageC10.Picture;
+        f.ImageCommand1.Tag = "0";
+    }
+}
+
+}  // namespace yolkanto

@@ -1,0 +1,151 @@
+// Delivers every event of the game, one at a time and each to completion, on one clock.
+#include "platform/dispatcher.h"
+
+#include <algorithm>
+
+#include "platform/hit_test.h"
+
+namespace yolkanto {
+
+namespace {
+
+std::int64_t intervalOf(const Timer& timer) { return std::max(1, timer.Interval.get()); }
+
+// Marks the dispatcher busy for the length of a handler, also when the handler throws.
+class Busy {
+public:
+    explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Busy() { flag_ = false; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+Dispatcher::Dispatcher(Model& model, Element& window, int clientWidth, int clientHeight)
+    : model_(model), window_(window), clientWidth_(clientWidth), clientHeight_(clientHeight) {}
+
+void Dispatcher::onClick(Element& element, Handler handler) { clicks_[&element] = std::move(handler); }
+
+void Dispatcher::onTimer(Timer& timer, Handler handler) {
+    slots_.push_back(Slot{&timer, std::move(handler)});
+}
+
+template <class F>
+void Dispatcher::deliver(F&& handler, int origin) {
+    {
+        Busy busy(busy_);
+        ++events_;
+        handler();
+    }
+    settleTimers(origin);
+}
+
+void Dispatcher::load() {
+    now_ = 0;
+    deliver([this] { if (load_) load_(); }, AfterAllTimers);
+}
+
+Element* Dispatcher::elementAt(int x, int y) const {
+    return hitTest(window_, x, y, clientWidth_, clientHeight_);
+}
+
+void Dispatcher::clickAt(int x, int y) {
+    if (auto element = elementAt(x, y)) click(*element);
+}
+
+void Dispatcher::click(Element& element) {
+    if (busy_ || !element.Enabled) return;
+    auto handler = clicks_.find(&element);
+    bool isOption = element.kind() == Kind::Option;
+    if (!isOption && handler == clicks_.end()) return;
+    deliver(
+        [&] {
+            if (isOption) markOption(static_cast<OptionButton&>(element));
+            if (handler != clicks_.end()) handler->second();
+        },
+        AfterAllTimers);
+}
+
+void Dispatcher::type(TextBox& box, std::string text) {
+    if (busy_) return;
+    deliver([&] { box.Text = std::move(text); }, AfterAllTimers);
+}
+
+void Dispatcher::advanceTo(std::int64_t time, Catchup catchup) {
+    if (busy_) return;
+    while (auto slot = nextSlot(time)) tick(*slot, int(slot - slots_.data()), catchup, time);
+    now_ = std::max(now_, time);
+}
+
+std::optional<std::int64_t> Dispatcher::nextDue() const {
+    std::optional<std::int64_t> due;
+    for (auto& slot : slots_)
+        if (slot.scheduled && !slot.parked && (!due || slot.due < *due)) due = slot.due;
+    return due;
+}
+
+Dispatcher::Slot* Dispatcher::nextSlot(std::int64_t limit) {
+    Slot* next = nullptr;
+    for (auto& slot : slots_)
+        if (slot.scheduled && !slot.parked && slot.due <= limit && (!next || slot.due < next->due))
+            next = &slot;
+    return next;
+}
+
+void Dispatcher::tick(Slot& slot, int order, Catchup catchup, std::int64_t limit) {
+    now_ = slot.due;
+    auto revision = model_.revision();
+    Timer& timer = *slot.timer;
+    {
+        Busy busy(busy_);
+        ++events_;
+        slot.tick();
+    }
+    if (timer.Enabled && timer.switchOns() == slot.switchOnsSeen) {
+        if (parking_ && model_.revision() == revision) {
+            slot.parked = true;
+            slot.parkedAt = revision;
+        } else {
+            slot.due += intervalOf(timer);
+            if (catchup == Catchup::OnceEach && slot.due <= limit)
+                slot.due = gridPointAfter(slot, limit, false);
+        }
+    }
+    settleTimers(order);
+}
+
+void Dispatcher::settleTimers(int origin) {
+    for (int order = 0; order < int(slots_.size()); ++order) {
+        Slot& slot = slots_[order];
+        Timer& timer = *slot.timer;
+        if (!timer.Enabled) {
+            slot.scheduled = slot.parked = false;
+            slot.switchOnsSeen = timer.switchOns();
+        } else if (!slot.scheduled || timer.switchOns() != slot.switchOnsSeen) {
+            slot.switchOnsSeen = timer.switchOns();
+            slot.scheduled = true;
+            slot.parked = false;
+            slot.anchor = now_;
+            slot.due = now_ + intervalOf(timer);
+        } else if (slot.parked && model_.revision() != slot.parkedAt) {
+            // Resume on the timer's own schedule: a tick at this very moment is still to come
+            // when the timer ranks after the handler that made the change.
+            slot.parked = false;
+            slot.due = gridPointAfter(slot, now_, order > origin);
+        }
+    }
+}
+
+std::int64_t Dispatcher::gridPointAfter(const Slot& slot, std::int64_t time, bool inclusive) const {
+    std::int64_t interval = intervalOf(*slot.timer);
+    std::int64_t steps = std::max<std::int64_t>(1, (time - slot.anchor) / interval);
+    std::int64_t point = slot.anchor + steps * interval;
+    if (point < time || (point == time && !inclusive)) point += interval;
+    return point;
+}
+
+}  // namespace yolkanto

@@ -1,0 +1,83 @@
+// Delivers every event of the game, one at a time and each to completion, on one clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/model.h"
+
+namespace yolkanto {
+
+// How ticks that fell behind are delivered: all of them (a clock that tests advance by
+// hand), or once each (the real clock after a stall, as a busy platform does).
+enum class Catchup { EveryTick, OnceEach };
+
+class Dispatcher {
+public:
+    using Handler = std::function<void()>;
+
+    Dispatcher(Model& model, Element& window, int clientWidth, int clientHeight);
+
+    void onLoad(Handler handler) { load_ = std::move(handler); }
+    void onClick(Element& element, Handler handler);
+    // Timers tick in the order they are added here when they fall due together.
+    void onTimer(Timer& timer, Handler handler);
+
+    // Ticks that change nothing park their timer until the model changes; off, every tick
+    // is delivered. Both give the same game.
+    void setParking(bool on) { parking_ = on; }
+
+    void load();
+    // A click at a point of the window, in twips, through the hit test.
+    void clickAt(int x, int y);
+    // A click on the element itself, as the platform delivers it: nothing when disabled.
+    void click(Element& element);
+    // The player replaced the text of a text box.
+    void type(TextBox& box, std::string text);
+    // Lets time pass up to `time`, delivering the ticks that fall due in time order.
+    void advanceTo(std::int64_t time, Catchup catchup = Catchup::EveryTick);
+
+    std::int64_t now() const { return now_; }
+    std::optional<std::int64_t> nextDue() const;
+    bool busy() const { return busy_; }
+    std::uint64_t eventsDelivered() const { return events_; }
+    Element* elementAt(int x, int y) const;
+
+private:
+    struct Slot {
+        Timer* timer;
+        Handler tick;
+        bool scheduled = false;
+        bool parked = false;
+        std::uint32_t switchOnsSeen = 0;
+        std::int64_t anchor = 0;  // the moment it was switched on; ticks fall on anchor + k * interval
+        std::int64_t due = 0;
+        std::uint64_t parkedAt = 0;  // model revision when it parked
+    };
+
+    static constexpr int AfterAllTimers = 1 << 30;
+
+    template <class F>
+    void deliver(F&& handler, int origin);
+    void settleTimers(int origin);
+    Slot* nextSlot(std::int64_t limit);
+    void tick(Slot& slot, int order, Catchup catchup, std::int64_t limit);
+    std::int64_t gridPointAfter(const Slot& slot, std::int64_t time, bool inclusive) const;
+
+    Model& model_;
+    Element& window_;
+    int clientWidth_, clientHeight_;
+    Handler load_;
+    std::unordered_map<const Element*, Handler> clicks_;
+    std::vector<Slot> slots_;
+    std::int64_t now_ = 0;
+    bool parking_ = true;
+    bool busy_ = false;
+    std::uint64_t events_ = 0;
+};
+
+}  // namespace yolkanto

@@ -1,0 +1,31 @@
+// All elements of one window: lookup by name, the change revision and the changed elements.
+#include "platform/model.h"
+
+#include <utility>
+
+namespace yolkanto {
+
+void Model::add(Element& element) {
+    elements_.push_back(&element);
+    byName_.emplace(element.name(), &element);
+}
+
+Element* Model::find(std::string_view name) const {
+    auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+void Model::noteChange(Element& element, Shows shows) {
+    ++revision_;
+    if (shows == Shows::Yes && !element.dirty) {
+        element.dirty = true;
+        dirty_.push_back(&element);
+    }
+}
+
+std::vector<Element*> Model::takeDirty() {
+    for (auto element : dirty_) element->dirty = false;
+    return std::exchange(dirty_, {});
+}
+
+}  // namespace yolkanto

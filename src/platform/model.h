@@ -1,0 +1,40 @@
+// All elements of one window: lookup by name, the change revision and the changed elements.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/element.h"
+
+namespace yolkanto {
+
+class Model {
+public:
+    Model() = default;
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+
+    // Every element in the order it was made.
+    const std::vector<Element*>& elements() const { return elements_; }
+    Element* find(std::string_view name) const;
+
+    // Grows by one with every property write that changed a value.
+    std::uint64_t revision() const { return revision_; }
+
+    // Elements whose look may have changed since the last call, each once.
+    std::vector<Element*> takeDirty();
+
+private:
+    friend class Element;
+    void add(Element& element);
+    void noteChange(Element& element, Shows shows);
+
+    std::vector<Element*> elements_;
+    std::unordered_map<std::string_view, Element*> byName_;
+    std::vector<Element*> dirty_;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace yolkanto

@@ -1,0 +1,56 @@
+// Amounts live in captions as text: how the game reads and writes them.
+#include "platform/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+namespace yolkanto {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest prefix of the form [sign] digits [. digits] with at least one digit.
+size_t numberPrefix(const std::string& text) {
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        size_t fraction = i + 1;
+        while (fraction < text.size() && isDigit(text[fraction])) ++fraction, ++digits;
+        if (fraction > i + 1) i = fraction;
+    }
+    return digits > 0 ? i : 0;
+}
+
+double parse(std::string_view number) {
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+}  // namespace
+
+double readNumber(const std::string& text) {
+    return parse(std::string_view(text).substr(0, numberPrefix(text)));
+}
+
+std::optional<double> readStrictNumber(const std::string& text) {
+    size_t length = numberPrefix(text);
+    if (length == 0 || length != text.size()) return std::nullopt;
+    return parse(text);
+}
+
+std::string writeNumber(double value) {
+    if (!std::isfinite(value) || value == 0) return "0";  // also turns -0 into "0"
+    char buffer[400];
+    auto end = value == std::trunc(value)
+                   ? std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, 0).ptr
+                   : std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed).ptr;
+    return {buffer, end};
+}
+
+}  // namespace yolkanto

@@ -1,0 +1,62 @@
+// What the game needs from its surroundings: message boxes, random numbers, files and pictures.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "platform/picture.h"
+
+namespace yolkanto {
+
+enum class Answer { Ok = 1, Yes = 6, No = 7 };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A modal question with Yes and No and a warning icon.
+    virtual Answer askYesNo(const std::string& prompt, const std::string& title) = 0;
+    // A modal message with an OK button alone, no icon, under the application's title.
+    virtual void tell(const std::string& prompt) = 0;
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual void seed(std::uint64_t seed) = 0;
+    // The next number of a uniform sequence in [0, 1), single precision.
+    virtual float next() = 0;
+};
+
+// Turns picture bytes into pixels the window can draw; nullptr when that fails.
+class PictureDecoder {
+public:
+    virtual ~PictureDecoder() = default;
+    // A picture the program carries inside itself, by its file name ("ImageC10.gif").
+    virtual std::shared_ptr<const PicturePixels> decodeBuiltIn(const std::string& name) = 0;
+    virtual std::shared_ptr<const PicturePixels> decodeFile(const std::string& path) = 0;
+};
+
+class Files {
+public:
+    virtual ~Files() = default;
+    // The folder that holds the program, without a trailing separator.
+    virtual std::string programFolder() = 0;
+    // A new picture object from a file, nullptr when the file is missing or unreadable.
+    virtual Picture loadPicture(const std::string& path) = 0;
+};
+
+// Everything the rules may ask of the platform, besides the elements themselves.
+struct Platform {
+    MessageBoxes& boxes;
+    Random& random;
+    Files& files;
+    PictureDecoder& decoder;
+    std::uint64_t (*clockSeed)();
+    std::ostream& warnings;  // one line for each thing that went wrong and was worked around
+};
+
+inline constexpr const char* ApplicationTitle = "Yolkanto";
+
+}  // namespace yolkanto

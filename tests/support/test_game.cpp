@@ -1,0 +1,53 @@
+// A whole game on the virtual clock for tests: queued draws and answers, recorded messages.
+#include "support/test_game.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace yolkanto::testing {
+
+std::shared_ptr<const PicturePixels> FakeDecoder::decodeBuiltIn(const std::string& name) {
+    return std::make_shared<FakePixels>(name);
+}
+
+std::shared_ptr<const PicturePixels> FakeDecoder::decodeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char magic[4] = {};
+    if (!file.read(magic, 4) || std::string(magic, 4) != "GIF8") return nullptr;
+    return std::make_shared<FakePixels>(path);
+}
+
+Answer RecordingBoxes::askYesNo(const std::string& prompt, const std::string& title) {
+    shown.push_back(title + " | " + prompt);
+    if (answers.empty()) {
+        ADD_FAILURE() << "a Yes/No box came up with no answer queued: " << title;
+        return Answer::No;
+    }
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+void RecordingBoxes::tell(const std::string& prompt) {
+    shown.push_back(std::string(ApplicationTitle) + " | " + prompt);
+}
+
+namespace {
+std::uint64_t fixedSeed() { return 42; }
+}  // namespace
+
+TestGame::TestGame(TestOptions options)
+    : files(options.programFolder, decoder),
+      platform_{boxes, random_, files, decoder, fixedSeed, warnings},
+      game_(platform_) {
+    game_.dispatcher.setParking(options.parking);
+    game_.dispatcher.load();
+}
+
+void TestGame::click(Element& e) {
+    Rect r = e.windowRect();
+    game_.dispatcher.clickAt(r.left + r.width / 2, r.top + r.height / 2);
+}
+
+}  // namespace yolkanto::testing

@@ -1,0 +1,365 @@
+// Runs a scenario: one command a line, on the game's virtual clock, without a window.
+#include "script_runner.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cctype>
+#include <chrono>
+#include <istream>
+#include <ostream>
+#include <variant>
+
+#include "platform/number_text.h"
+#include "platform/picture_files.h"
+#include "platform/random.h"
+#include "qt/painter.h"
+#include "qt/qt_pictures.h"
+#include "script_boxes.h"
+#include "window/game.h"
+
+namespace yolkanto {
+
+namespace {
+
+std::uint64_t clockSeed() {
+    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+std::string quote(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+bool isHexColourAt(const std::string& line, size_t hash) {
+    size_t i = hash + 1, digits = 0;
+    while (i < line.size() && std::isxdigit(static_cast<unsigned char>(line[i]))) ++i, ++digits;
+    return digits == 6 && (i == line.size() || std::isspace(static_cast<unsigned char>(line[i])));
+}
+
+// A "#" outside a text starts a comment when it begins a word, unless the word is a colour.
+std::string withoutComment(const std::string& line) {
+    bool inText = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (inText && c == '\\') ++i;
+        else if (c == '"') inText = !inText;
+        else if (!inText && c == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))) &&
+                 !isHexColourAt(line, i))
+            return line.substr(0, i);
+    }
+    return line;
+}
+
+// Reads the words and texts of one line.
+class Cursor {
+public:
+    explicit Cursor(std::string line) : line_(std::move(line)) {}
+
+    bool atEnd() {
+        skipSpace();
+        return pos_ >= line_.size();
+    }
+
+    std::string word() {
+        skipSpace();
+        size_t start = pos_;
+        while (pos_ < line_.size() && !std::isspace(static_cast<unsigned char>(line_[pos_]))) ++pos_;
+        if (start == pos_) throw ScriptError("a word is missing");
+        return line_.substr(start, pos_ - start);
+    }
+
+    std::string text() {
+        skipSpace();
+        if (pos_ >= line_.size() || line_[pos_] != '"') throw ScriptError("a text in double quotes is missing");
+        std::string text;
+        for (++pos_; pos_ < line_.size(); ++pos_) {
+            char c = line_[pos_];
+            if (c == '"') {
+                ++pos_;
+                return text;
+            }
+            if (c == '\\') {
+                if (++pos_ >= line_.size() || (line_[pos_] != '"' && line_[pos_] != '\\'))
+                    throw ScriptError("only \\\" and \\\\ may follow a backslash");
+                c = line_[pos_];
+            }
+            text += c;
+        }
+        throw ScriptError("the text is not terminated");
+    }
+
+    std::string rest() {
+        skipSpace();
+        auto rest = line_.substr(pos_);
+        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+        pos_ = line_.size();
+        return rest;
+    }
+
+    void end() {
+        if (!atEnd()) throw ScriptError("unexpected \"" + rest() + "\" at the end of the line");
+    }
+
+private:
+    void skipSpace() {
+        while (pos_ < line_.size() && std::isspace(static_cast<unsigned char>(line_[pos_]))) ++pos_;
+    }
+    std::string line_;
+    size_t pos_ = 0;
+};
+
+long long wholeNumber(const std::string& word) {
+    auto value = readStrictNumber(word);
+    if (!value || *value != static_cast<long long>(*value) || *value < 0)
+        throw ScriptError("\"" + word + "\" is not a whole number");
+    return static_cast<long long>(*value);
+}
+
+const std::pair<const char*, PropertyName> PropertyNames[] = {
+    {"Caption", PropertyName::Caption},         {"Tag", PropertyName::Tag},
+    {"Text", PropertyName::Text},               {"Enabled", PropertyName::Enabled},
+    {"Visible", PropertyName::Visible},         {"Value", PropertyName::Value},
+    {"BackColor", PropertyName::BackColor},     {"ForeColor", PropertyName::ForeColor},
+    {"BorderColor", PropertyName::BorderColor}, {"Picture", PropertyName::Picture},
+    {"Interval", PropertyName::Interval},
+};
+
+// A value as `print` writes it; texts also keep their raw form for comparison.
+struct Value {
+    std::string printed;
+    bool isText = false;
+    std::string text;
+};
+
+Value plainValue(std::string printed) { return {std::move(printed), false, {}}; }
+Value textValue(const std::string& text) { return {quote(text), true, text}; }
+
+class Scenario {
+public:
+    Scenario(std::ostream& out, std::ostream& err, std::string programFolder)
+        : out_(out),
+          random_(generator_),
+          files_(std::move(programFolder), decoder_),
+          platform_{boxes_, random_, files_, decoder_, clockSeed, err},
+          game_(platform_) {
+        game_.dispatcher.load();
+    }
+
+    bool failed() const { return failed_; }
+
+    void run(const std::string& line, int number) {
+        Cursor cursor(withoutComment(line));
+        if (cursor.atEnd()) return;
+        auto command = cursor.word();
+        if (command == "wait") wait(cursor);
+        else if (command == "click") clickOn(cursor);
+        else if (command == "clickat") clickAt(cursor);
+        else if (command == "type") type(cursor);
+        else if (command == "answer") answer(cursor);
+        else if (command == "draw") draw(cursor);
+        else if (command == "seed") seed(cursor);
+        else if (command == "print") print(cursor);
+        else if (command == "expect") expect(cursor, number);
+        else if (command == "screenshot") screenshot(cursor);
+        else throw ScriptError("unknown command \"" + command + "\"");
+    }
+
+private:
+    Element& element(const std::string& name) {
+        auto e = game_.form.find(name);
+        if (!e) throw ScriptError("no element named \"" + name + "\"");
+        return *e;
+    }
+
+    void wait(Cursor& c) {
+        auto ms = wholeNumber(c.word());
+        c.end();
+        game_.dispatcher.advanceTo(game_.dispatcher.now() + ms);
+    }
+
+    void clickOn(Cursor& c) {
+        auto& e = element(c.word());
+        c.end();
+        if (e.kind() == Kind::Timer) throw ScriptError("a timer cannot be clicked");
+        Rect r = e.windowRect();
+        game_.dispatcher.clickAt(r.left + r.width / 2, r.top + r.height / 2);
+    }
+
+    void clickAt(Cursor& c) {
+        auto x = c.word(), y = c.word();
+        c.end();
+        auto toTwips = [](const std::string& word) {
+            auto value = readStrictNumber(word);
+            if (!value) throw ScriptError("\"" + word + "\" is not a number");
+            return int(*value);
+        };
+        game_.dispatcher.clickAt(toTwips(x), toTwips(y));
+    }
+
+    void type(Cursor& c) {
+        auto& e = element(c.word());
+        auto text = c.text();
+        c.end();
+        if (e.kind() != Kind::TextBox) throw ScriptError("\"" + e.name() + "\" is not a text box");
+        game_.dispatcher.type(static_cast<TextBox&>(e), text);
+    }
+
+    void answer(Cursor& c) {
+        auto word = c.word();
+        c.end();
+        if (word == "yes") boxes_.queue(Answer::Yes);
+        else if (word == "no") boxes_.queue(Answer::No);
+        else throw ScriptError("answer yes or answer no");
+    }
+
+    void draw(Cursor& c) {
+        if (c.atEnd()) throw ScriptError("draw needs at least one digit");
+        while (!c.atEnd()) {
+            auto word = c.word();
+            if (word.size() != 1 || !std::isdigit(static_cast<unsigned char>(word[0])))
+                throw ScriptError("\"" + word + "\" is not a digit 0 to 9");
+            random_.queueDigit(word[0] - '0');
+        }
+    }
+
+    void seed(Cursor& c) {
+        auto n = wholeNumber(c.word());
+        c.end();
+        random_.seed(std::uint64_t(n));
+    }
+
+    Value evaluate(const std::string& expr) {
+        if (expr == "now") return plainValue(writeNumber(double(game_.dispatcher.now())));
+        if (expr == "timers") {
+            std::string running;
+            for (auto timer : game_.form.timers())
+                if (timer->Enabled) running += (running.empty() ? "" : " ") + timer->name();
+            return plainValue(running);
+        }
+        if (expr == "messages") {
+            std::string joined;
+            for (auto& message : boxes_.takeShown()) joined += (joined.empty() ? "" : " || ") + message;
+            return textValue(joined);
+        }
+        if (expr.starts_with("same(") && expr.ends_with(")")) {
+            auto inside = expr.substr(5, expr.size() - 6);
+            auto comma = inside.find(',');
+            if (comma == std::string::npos) throw ScriptError("same(NAME,NAME) needs two names");
+            auto a = picture(element(trim(inside.substr(0, comma))));
+            auto b = picture(element(trim(inside.substr(comma + 1))));
+            return plainValue(a && a == b ? "true" : "false");
+        }
+        auto dot = expr.rfind('.');
+        if (dot == std::string::npos) throw ScriptError("\"" + expr + "\" is not something to print");
+        auto& e = element(expr.substr(0, dot));
+        return propertyValue(e, expr.substr(dot + 1));
+    }
+
+    static std::string trim(std::string s) {
+        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.erase(s.begin());
+        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+        return s;
+    }
+
+    Picture picture(Element& e) {
+        auto ref = e.property(PropertyName::Picture);
+        if (auto p = std::get_if<Property<Picture>*>(&ref)) return **p;
+        throw ScriptError("\"" + e.name() + "\" shows no picture");
+    }
+
+    Value propertyValue(Element& e, const std::string& name) {
+        for (auto& [word, id] : PropertyNames) {
+            if (name != word) continue;
+            auto ref = e.property(id);
+            if (auto p = std::get_if<Property<std::string>*>(&ref)) return textValue(**p);
+            if (auto p = std::get_if<Property<bool>*>(&ref)) return plainValue((**p).get() ? "true" : "false");
+            if (auto p = std::get_if<Property<Colour>*>(&ref)) return plainValue((**p).get().text());
+            if (auto p = std::get_if<Property<int>*>(&ref)) return plainValue(std::to_string((**p).get()));
+            if (auto p = std::get_if<Property<Picture>*>(&ref)) return plainValue((**p).get() ? (**p).get()->name : "none");
+            throw ScriptError("\"" + e.name() + "\" has no " + name);
+        }
+        throw ScriptError("unknown property \"" + name + "\"");
+    }
+
+    void print(Cursor& c) {
+        auto expr = c.rest();
+        out_ << expr << " = " << evaluate(expr).printed << '\n';
+    }
+
+    static bool matches(const Value& actual, const std::string& expected) {
+        if (!expected.empty() && expected.front() == '"') {
+            Cursor cursor(expected);
+            auto text = cursor.text();
+            cursor.end();
+            return actual.isText && actual.text == text;
+        }
+        if (actual.isText) return false;
+        auto a = readStrictNumber(actual.printed), b = readStrictNumber(expected);
+        if (a && b) return *a == *b;
+        return QString::fromStdString(actual.printed).compare(QString::fromStdString(expected), Qt::CaseInsensitive) == 0;
+    }
+
+    // The expression runs up to the first blank outside parentheses: "same(A, B)" is one.
+    static std::pair<std::string, std::string> splitExpectation(const std::string& rest) {
+        int depth = 0;
+        for (size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] == '(') ++depth;
+            else if (rest[i] == ')') --depth;
+            else if (depth == 0 && std::isspace(static_cast<unsigned char>(rest[i])))
+                return {rest.substr(0, i), trim(rest.substr(i))};
+        }
+        throw ScriptError("expect needs an expression and a value");
+    }
+
+    void expect(Cursor& c, int number) {
+        auto [expr, expected] = splitExpectation(c.rest());
+        auto actual = evaluate(expr);
+        if (expected.empty()) throw ScriptError("expect needs a value");
+        if (matches(actual, expected)) return;
+        failed_ = true;
+        out_ << "FAIL line " << number << ": " << expr << " = " << actual.printed << ", expected " << expected << '\n';
+    }
+
+    void screenshot(Cursor& c) {
+        auto file = c.text();
+        c.end();
+        if (!renderForm(game_.form).save(QString::fromStdString(file), "PNG"))
+            throw ScriptError("cannot write the screenshot \"" + file + "\"");
+    }
+
+    std::ostream& out_;
+    ScriptBoxes boxes_;
+    Generator generator_;
+    ScriptedRandom random_;
+    QtPictureDecoder decoder_;
+    PictureFiles files_;
+    Platform platform_;
+    Game game_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+int runScript(std::istream& in, std::ostream& out, std::ostream& err, const std::string& programFolder) {
+    int number = 0;
+    try {
+        Scenario scenario(out, err, programFolder);
+        for (std::string line; std::getline(in, line);) {
+            ++number;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            scenario.run(line, number);
+        }
+        return scenario.failed() ? Failed : Passed;
+    } catch (const ScriptError& error) {
+        out.flush();
+        err << "line " << number << ": " << error.what() << '\n';
+        return ScriptWrong;
+    }
+}
+
+}  // namespace yolkanto
