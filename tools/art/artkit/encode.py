@@ -91,18 +91,23 @@ def _icon_file(kind, width, height, field1, field2, colour_count, bits, palette,
     return directory + entry + body
 
 
-def save_ico16(image, path):
-    """A one-image .ico with a 4-bit palette (16 colours) and a transparency mask."""
+def save_ico16(image, path, colours):
+    """A one-image .ico with a 4-bit palette and a transparency mask.
+
+    colours: the 15 colours the icon is drawn in; a fixed list keeps small details (one red
+    bar of three pixels) that an adaptive palette would merge away.
+    """
+    if len(colours) != 15:
+        raise ValueError("an icon palette has 15 colours besides black")
     width, height = image.size
     alpha = list(image.getchannel("A").getdata())
-    solid = flatten(image, (0, 0, 0))
-    quantized = solid.quantize(colors=15, method=Image.Quantize.MEDIANCUT,
-                               dither=Image.Dither.NONE)
-    colours = quantized.getpalette()[:15 * 3]
-    colours += [0] * (15 * 3 - len(colours))
     # Index 0 is black: a masked pixel XORs nothing onto the screen.
-    palette = [(0, 0, 0)] + [tuple(colours[i:i + 3]) for i in range(0, 45, 3)]
-    indexes = [0 if a < ALPHA_CUT else i + 1 for i, a in zip(quantized.getdata(), alpha)]
+    palette = [(0, 0, 0)] + list(colours)
+    chooser = Image.new("P", (1, 1))
+    chooser.putpalette([c for rgb in palette for c in rgb] * 16)
+    indexes = list(flatten(image, (0, 0, 0)).quantize(palette=chooser,
+                                                      dither=Image.Dither.NONE).getdata())
+    indexes = [0 if a < ALPHA_CUT else i for i, a in zip(indexes, alpha)]
     mask = [1 if a < ALPHA_CUT else 0 for a in alpha]
     with open(path, "wb") as f:
         f.write(_icon_file(1, width, height, 1, 4, 16, 4, palette,

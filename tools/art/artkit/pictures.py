@@ -23,6 +23,7 @@ class Picture:
     kind: str      # gif, jpeg, bmp, ico, cur
     image: Image.Image
     hotspot: tuple = (0, 0)
+    colours: tuple = ()   # an icon's fixed palette
 
 
 def strip_row(symbol):
@@ -128,8 +129,14 @@ def decoration_pictures(r, out, prize_rows):
     out["Image13.gif"] = gif(r.render("club-emblem.svg", 102, 95), window)
 
 
+ICON_COLOURS = ["white", "ink", "blue-deep", "blue-dark", "blue", "blue-mid", "blue-light",
+                "blue-pale", "red", "red-dark", "green", "gold", "gold-dark", "grey-dark",
+                "grey-light"]
+
+
 def window_pictures(r, out):
-    out["Form1.ico"] = Picture("ico", r.render("icon.svg", 32, 32))
+    out["Form1.ico"] = Picture("ico", r.render("icon.svg", 32, 32),
+                               colours=tuple(r.rgb(c) for c in ICON_COLOURS))
     out["PointerWindow.cur"] = Picture("cur", r.render("pointer.svg", 32, 32, variant="window"))
     out["PointerButton.cur"] = Picture("cur", r.render("pointer.svg", 32, 32, variant="button"))
 
@@ -155,7 +162,7 @@ def write(picture, path):
     elif picture.kind == "bmp":
         encode.save_bmp24(picture.image, path)
     elif picture.kind == "ico":
-        encode.save_ico16(picture.image, path)
+        encode.save_ico16(picture.image, path, picture.colours)
     elif picture.kind == "cur":
         encode.save_cur_mono(picture.image, path, picture.hotspot)
     else:
