@@ -31,8 +31,10 @@ def to_indexed(image, matte):
     clear = alpha.point(lambda a: 255 if a < ALPHA_CUT else 0)
     has_clear = clear.getbbox() is not None
     rgb = flatten(image, matte)
-    indexed = rgb.quantize(colors=255 if has_clear else 256, method=Image.Quantize.MEDIANCUT,
-                           dither=Image.Dither.FLOYDSTEINBERG)
+    # libimagequant (a dependency of Debian's python3-pil) keeps small saturated details,
+    # such as the badges on the big blue prize panel, that median cut washes out.
+    indexed = rgb.quantize(colors=255 if has_clear else 256,
+                           method=Image.Quantize.LIBIMAGEQUANT)
     if has_clear:
         palette = indexed.getpalette()[:255 * 3]
         palette += [0] * (255 * 3 - len(palette)) + list(matte)

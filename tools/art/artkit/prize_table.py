@@ -21,10 +21,10 @@ WIDTH, HEIGHT = 209, 273
 TOP = 7
 ROW = 22            # a row with one prize
 COUNTED_ROW = 42    # a row with a line for each count
-BADGE = 19
-BADGE_X = (9, 30, 51)
+BADGE = 21
+BADGE_X = (8, 31, 54)
 PRIZE_RIGHT = 199
-PIPS_X = (104, 113, 122)
+PIPS_X = (100, 109, 118)
 
 
 def parse_prize_rows(text):
