@@ -2,6 +2,7 @@
 """Every picture the window loads: format, exact size, and see-through or solid where the game
 relies on it."""
 
+import os
 import unittest
 
 from PIL import Image
@@ -114,7 +115,6 @@ class PictureFiles(unittest.TestCase):
         self.assertEqual(int.from_bytes(header[28:30], "little"), 24)
 
     def test_no_stray_files(self):
-        import os
         wanted = set(EXPECTED) | {"Form1.ico", "PointerWindow.cur", "PointerButton.cur"}
         self.assertEqual(set(os.listdir(artcheck.PICTURES)), wanted)
 
