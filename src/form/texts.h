@@ -26,9 +26,9 @@ inline constexpr const char* Greeting = "С НОВЫМ ГОДОМ! СЧАСТЬ�
 inline constexpr const char* Version = "Версия игры: 2.0.0";
 
 // Our own advertising and credit line.
-inline constexpr const char* AdvertStrip = "Клуб «Три вихря»: ёлка, игры и призы! www.trivihrya.example";
-inline constexpr const char* AdvertColumn = "Клуб «Три вихря» ждёт Вас на праздник! www.trivihrya.example";
-inline constexpr const char* Credits = "Игру сделал Алексей Снегирёв, декабрь 2005 года.";
+inline constexpr const char* AdvertStrip = "Клуб «Снежок»: ёлка, игры и призы всю зиму! www.snezhok-club.example";
+inline constexpr const char* AdvertColumn = "Клуб «Снежок» ждёт Вас на праздник! www.snezhok-club.example";
+inline constexpr const char* Credits = "Алексей Снегирёв, декабрь 2005 года.";
 
 inline constexpr const char* GameOver = "Игра закончена!";
 
