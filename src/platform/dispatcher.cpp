@@ -77,6 +77,8 @@ void Dispatcher::type(TextBox& box, std::string text) {
 
 void Dispatcher::advanceTo(std::int64_t time, Catchup catchup) {
     if (busy_) return;
+    // Whatever was changed by hand since the last event counts as changed now.
+    settleTimers(AfterAllTimers);
     while (auto slot = nextSlot(time)) tick(*slot, int(slot - slots_.data()), catchup, time);
     now_ = std::max(now_, time);
 }

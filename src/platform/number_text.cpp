@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <system_error>
 
 namespace yolkanto {
 
@@ -25,11 +27,17 @@ size_t numberPrefix(const std::string& text) {
     return digits > 0 ? i : 0;
 }
 
+// A number beyond the range of a double is held at the largest amount rather than lost as 0;
+// one too small to tell from 0 is 0.
 double parse(std::string_view number) {
     if (!number.empty() && number.front() == '+') number.remove_prefix(1);
     double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
+    auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc::result_out_of_range) return value;
+    bool negative = number.front() == '-';
+    bool tiny = number.find_first_of("123456789") > number.find('.');
+    if (tiny) return 0;
+    return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
 }
 
 }  // namespace
@@ -45,7 +53,8 @@ std::optional<double> readStrictNumber(const std::string& text) {
 }
 
 std::string writeNumber(double value) {
-    if (!std::isfinite(value) || value == 0) return "0";  // also turns -0 into "0"
+    if (std::isnan(value) || value == 0) return "0";  // also turns -0 into "0"
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
     char buffer[400];
     auto end = value == std::trunc(value)
                    ? std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, 0).ptr
