@@ -1,0 +1,269 @@
+// Reel styles: the symbol and strip pictures, the win-row markings, and the traditional files.
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+
+namespace yolkanto::testing {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::array<const char*, 12> StyleFiles = {
+    "Ring_Ok.gif",  "Bar_Ok.gif",   "Spin_Ok.gif", "Pompel_Ok.gif",  "Lirra_Ok.gif", "Grumbo_Ok.gif",
+    "Velto_Ok.gif", "Zorvo_Ok.gif", "Team_Ok.gif", "Emerald_Ok.gif", "Blur_2.gif",   "Blur_3.gif",
+};
+
+// A program folder with the traditional style's twelve files, removed again at the end.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const std::string& name)
+        : root_(fs::temp_directory_path() /
+                (name + " " + std::to_string(::getpid()) + "-" + std::to_string(++made_))) {
+        fs::create_directories(styleFolder());
+        for (auto file : StyleFiles) write(file, "GIF89a a picture");
+    }
+    ~ProgramFolder() { fs::remove_all(root_); }
+
+    fs::path styleFolder() const { return root_ / "Data" / "Normal" / "00Path89"; }
+    std::string path() const { return root_.string(); }
+    void write(const std::string& file, const std::string& bytes) const {
+        std::ofstream(styleFolder() / file, std::ios::binary) << bytes;
+    }
+    void remove(const std::string& file) const { fs::remove(styleFolder() / file); }
+
+private:
+    static inline int made_ = 0;
+    fs::path root_;
+};
+
+std::string nameOf(const Picture& p) { return p ? p->name : "none"; }
+
+std::string sourceOf(const Picture& p) {
+    auto pixels = p ? dynamic_cast<const FakePixels*>(p->pixels.get()) : nullptr;
+    return pixels ? pixels->source : "";
+}
+
+std::array<Image*, 12> styleHolders(Form1& f) {
+    auto s = f.symbolHolders();
+    return {s[0],
+            s[1],
+            s[2],
+            s[3],
+            s[4],
+            s[5],
+            s[6],
+            s[7],
+            s[8],
+            s[9],
+            &f.ImageRotateStyle1,
+            &f.ImageRotateStyle2};
+}
+
+// The holders, the strip frames and the result elements agree with each other.
+void expectConsistent(Form1& f) {
+    for (auto a : {&f.ImageRotate1, &f.ImageRotate21, &f.ImageRotate31})
+        EXPECT_EQ(a->Picture, f.ImageRotateStyle1.Picture) << a->name();
+    for (auto b : {&f.ImageRotate2, &f.ImageRotate22, &f.ImageRotate32})
+        EXPECT_EQ(b->Picture, f.ImageRotateStyle2.Picture) << b->name();
+    EXPECT_EQ(f.ImageNumber1.Picture, f.Image5.Picture);
+    EXPECT_EQ(f.ImageNumber2.Picture, f.Image6.Picture);
+    EXPECT_EQ(f.ImageNumber3.Picture, f.Image7.Picture);
+}
+
+void expectMarkings(Form1& f, bool line, bool shape) {
+    EXPECT_EQ(f.Line30.Visible, line);
+    EXPECT_EQ(f.ShapeA1.Visible, shape);
+}
+
+std::string passwordMessage(const std::string& password) {
+    return std::string(ApplicationTitle) + " | Пароль: " + password +
+           ". Запомните пароль! Введите его при следующем запуске игры и нажмите кнопку ''Магазин''!";
+}
+
+// Opens the shop with both bought reel styles unlocked.
+void openShopWithStyles(TestGame& game) {
+    game.type("nadpis");
+    game.click(game.f().ImageCommand3);
+    game.type("zorvoadvance");
+    game.click(game.f().ImageCommand3);
+}
+
+}  // namespace
+
+TEST(ReelStyles, TheWindowStartsInTheTraditionalMarkingsWithItsOwnPictures) {
+    TestGame game;
+    auto& f = game.f();
+    expectMarkings(f, true, false);
+    auto own = f.ownTraditionalPictures();
+    auto holders = styleHolders(f);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(holders[i]->Picture, own[i]) << holders[i]->name();
+}
+
+TEST(ReelStyles, TheBoughtStylesTakeTheirTemplatesAndTellTheirPasswordAtEveryClick) {
+    struct Case {
+        Label Form1::*label;
+        char templatePrefix;
+        bool shape;
+        const char* password;
+    };
+    const Case cases[] = {{&Form1::LabelBar1, 'A', true, "nadpis"},
+                          {&Form1::LabelBar2, 'B', false, "zorvoadvance"}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.password);
+        TestGame game;
+        auto& f = game.f();
+        openShopWithStyles(game);
+        for (int click = 0; click < 2; ++click) {
+            game.boxes.shown.clear();
+            game.click(f.*c.label);
+            auto holders = styleHolders(f);
+            for (int i = 0; i < 12; ++i) {
+                auto& source = static_cast<Image&>(
+                    *f.find(std::string("Image") + c.templatePrefix + std::to_string(i + 1)));
+                EXPECT_EQ(holders[i]->Picture, source.Picture) << holders[i]->name();
+            }
+            expectConsistent(f);
+            expectMarkings(f, false, c.shape);
+            EXPECT_EQ(game.boxes.shown, std::vector<std::string>{passwordMessage(c.password)});
+        }
+    }
+}
+
+TEST(ReelStyles, TraditionalLoadsTwelveFreshPicturesFromTheProgramFolderAtEveryClick) {
+    ProgramFolder folder("yolkanto reels");
+    TestGame game({.programFolder = folder.path()});
+    auto& f = game.f();
+    openShopWithStyles(game);
+    game.click(f.LabelBar1);
+    for (int click = 1; click <= 2; ++click) {
+        game.boxes.shown.clear();
+        game.click(f.LabelBar0);
+        auto holders = styleHolders(f);
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(nameOf(holders[i]->Picture), StyleFiles[i] + std::string("#") + std::to_string(click));
+            EXPECT_EQ(sourceOf(holders[i]->Picture),
+                      folder.path() + "/Data/Normal/00Path89/" + StyleFiles[i]);
+        }
+        expectConsistent(f);
+        expectMarkings(f, true, false);
+        EXPECT_TRUE(game.boxes.shown.empty());
+    }
+    EXPECT_EQ(game.warnings.str(), "");
+}
+
+TEST(ReelStyles, AnUnreadableTraditionalFileLeavesTheReelsInTheWindowsOwnTraditionalPictures) {
+    for (int broken = 0; broken < 12; ++broken) {
+        for (bool missing : {true, false}) {
+            SCOPED_TRACE(std::string(StyleFiles[broken]) + (missing ? " missing" : " corrupt"));
+            ProgramFolder folder("yolkanto broken reels");
+            if (missing)
+                folder.remove(StyleFiles[broken]);
+            else
+                folder.write(StyleFiles[broken], "PNG\r\n not a gif");
+            TestGame game({.programFolder = folder.path()});
+            auto& f = game.f();
+            openShopWithStyles(game);
+            game.click(f.LabelBar2);
+            game.boxes.shown.clear();
+            game.click(f.LabelBar0);
+            auto holders = styleHolders(f);
+            auto own = f.ownTraditionalPictures();
+            for (int i = 0; i < 12; ++i) EXPECT_EQ(holders[i]->Picture, own[i]) << holders[i]->name();
+            expectConsistent(f);
+            expectMarkings(f, true, false);
+            EXPECT_TRUE(game.boxes.shown.empty());
+            auto warning = game.warnings.str();
+            EXPECT_NE(warning.find(folder.path() + "/Data/Normal/00Path89/" + StyleFiles[broken]),
+                      std::string::npos)
+                << warning;
+            EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+            EXPECT_EQ(warning.back(), '\n');
+        }
+    }
+}
+
+TEST(ReelStyles, AProgramFolderThatDoesNotExistFallsBackAndTheGameGoesOn) {
+    TestGame game;
+    auto& f = game.f();
+    openShopWithStyles(game);
+    game.click(f.LabelBar0);
+    EXPECT_EQ(f.Image0.Picture, f.ownTraditionalPictures()[0]);
+    EXPECT_NE(game.warnings.str().find("/nonexistent/Data/Normal/00Path89/Ring_Ok.gif"), std::string::npos);
+    game.click(f.Command10);
+    game.draw({7, 7, 7});
+    game.click(f.ImageCommand1);
+    game.wait(1501);
+    EXPECT_EQ(f.LabelPrize.Caption, "5000");
+}
+
+TEST(ReelStyles, ASpinAfterAStyleChangeIsScoredByTheSameSymbolNumbers) {
+    struct Case {
+        std::initializer_list<int> reels;
+        const char* prize;
+    };
+    const Case spins[] = {{{7, 7, 7}, "5000"}, {{0, 0, 2}, "30"},    {{7, 1, 7}, "25"},
+                          {{1, 7, 7}, "0"},    {{9, 9, 9}, "10000"}, {{5, 6, 7}, "0"}};
+    ProgramFolder folder("yolkanto spins");
+    for (auto style : {&Form1::LabelBar0, &Form1::LabelBar1, &Form1::LabelBar2}) {
+        for (auto& spin : spins) {
+            TestGame game({.programFolder = folder.path()});
+            auto& f = game.f();
+            SCOPED_TRACE((f.*style).name() + " " + std::to_string(*spin.reels.begin()));
+            openShopWithStyles(game);
+            game.click(f.*style);
+            game.click(f.Command10);
+            game.draw(spin.reels);
+            game.click(f.ImageCommand1);
+            game.wait(1501);
+            EXPECT_EQ(f.LabelPrize.Caption, spin.prize);
+            auto holders = f.symbolHolders();
+            auto digit = spin.reels.begin();
+            for (auto result : {&f.ImageNumber1, &f.ImageNumber2, &f.ImageNumber3})
+                EXPECT_EQ(result->Picture, holders[*digit++]->Picture) << result->name();
+        }
+    }
+}
+
+TEST(ReelStyles, TheStripRollsInTheNewStylesFrames) {
+    TestGame game;
+    auto& f = game.f();
+    openShopWithStyles(game);
+    game.click(f.LabelBar2);
+    game.click(f.Command10);
+    game.draw({1, 2, 3});
+    game.click(f.ImageCommand1);
+    for (int t = 0; t < 12; ++t) {
+        game.wait(40);
+        for (auto frame : {&f.ImageRotate1, &f.ImageRotate2, &f.ImageRotate31, &f.ImageRotate32}) {
+            if (frame->isShown()) {
+                EXPECT_TRUE(frame->Picture == f.ImageB11.Picture || frame->Picture == f.ImageB12.Picture)
+                    << frame->name();
+            }
+        }
+    }
+}
+
+TEST(ReelStyles, BackToTraditionalBringsBackTheFilesAndTheLine) {
+    ProgramFolder folder("yolkanto back");
+    TestGame game({.programFolder = folder.path()});
+    auto& f = game.f();
+    openShopWithStyles(game);
+    game.click(f.LabelBar1);
+    expectMarkings(f, false, true);
+    game.click(f.LabelBar0);
+    expectMarkings(f, true, false);
+    EXPECT_EQ(nameOf(f.Image9.Picture), "Emerald_Ok.gif#1");
+    EXPECT_EQ(nameOf(f.ImageNumber3.Picture), "Zorvo_Ok.gif#1");
+}
+
+}  // namespace yolkanto::testing
