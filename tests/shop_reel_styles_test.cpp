@@ -234,6 +234,50 @@ TEST(ReelStyles, ASpinAfterAStyleChangeIsScoredByTheSameSymbolNumbers) {
     }
 }
 
+TEST(ReelStyles, AStyleChosenWhileASpinIsStillToBeJudgedKeepsTheStoppedReelsSymbols) {
+    struct Case {
+        const char* when;
+        std::int64_t at;  // after the spin's click
+        Label Form1::*style;
+    };
+    const Case cases[] = {
+        {"reel 1 stopped", 700, &Form1::LabelBar1},
+        {"reels 1 and 2 stopped", 1200, &Form1::LabelBar2},
+        {"all stopped, not yet judged", 1500, &Form1::LabelBar0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        TestGame game;
+        auto& f = game.f();
+        openShopWithStyles(game);
+        game.click(f.Command10);
+        game.draw({7, 7, 7});
+        game.click(f.ImageCommand1);
+        game.wait(c.at);
+        game.click(f.ImageCommand3);
+        game.click(f.*c.style);
+        game.click(f.Command10);
+        game.wait(1501 - c.at);
+        EXPECT_EQ(f.LabelPrize.Caption, "5000");
+        for (auto result : {&f.ImageNumber1, &f.ImageNumber2, &f.ImageNumber3})
+            EXPECT_EQ(result->Picture, f.Image7.Picture) << result->name();
+    }
+}
+
+TEST(ReelStyles, AStyleChosenAfterAJudgedSpinShowsSymbolsFiveSixAndSeven) {
+    TestGame game;
+    auto& f = game.f();
+    game.draw({1, 2, 3});
+    game.click(f.ImageCommand1);
+    game.wait(1600);
+    openShopWithStyles(game);
+    game.click(f.LabelBar1);
+    expectConsistent(f);
+    game.click(f.Command10);
+    game.wait(100);
+    EXPECT_EQ(f.LabelPrize.Caption, "0");
+}
+
 TEST(ReelStyles, TheStripRollsInTheNewStylesFrames) {
     TestGame game;
     auto& f = game.f();
