@@ -1,7 +1,21 @@
 // Yolkanto: the game window.
 #include <QApplication>
 
+#include "qt/fonts.h"
+#include "qt/game_window.h"
+#include "qt/screen_platform.h"
+#include "window/game.h"
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QString::fromUtf8(yolkanto::ApplicationTitle));
+    // Message boxes speak in the window's own font.
+    QApplication::setFont(yolkanto::qtFont(yolkanto::Font{}));
+
+    yolkanto::ScreenPlatform screen;
+    yolkanto::Game game(screen.platform());
+    yolkanto::GameWindow window(game, screen.boxes());
+    window.show();
+    // Closing the window, the last one, ends the program; nothing is asked and nothing is saved.
+    return app.exec();
 }

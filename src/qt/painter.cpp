@@ -1,14 +1,114 @@
 // Draws Form1 exactly as the window shows it, for the screen and for screenshots alike.
 #include "qt/painter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "qt/element_looks.h"
+#include "qt/qt_pictures.h"
+#include "qt/system_colours.h"
+
 namespace yolkanto {
 
-void paintForm(QPainter& painter, Form1& form, const QRect& area) {
-    painter.fillRect(area, QColor(form.BackColor.get().red(), form.BackColor.get().green(), form.BackColor.get().blue()));
+namespace {
+
+QRect pixelRect(const Rect& r) {
+    return QRect(toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height));
 }
 
-QImage renderForm(Form1& form) {
-    QImage image(ClientWidth / 15, ClientHeight / 15, QImage::Format_RGB32);
+// Relative to the element's container.
+QRect localPaintedRect(const Element& e) {
+    if (e.kind() == Kind::Line) {
+        auto& line = static_cast<const Line&>(e);
+        QRect ends = QRect(QPoint(toPixels(line.x1), toPixels(line.y1)), QPoint(toPixels(line.x2), toPixels(line.y2)))
+                         .normalized();
+        return ends.adjusted(-line.widthPixels, -line.widthPixels, line.widthPixels, line.widthPixels);
+    }
+    QRect r = pixelRect(e.rect);
+    if (e.kind() == Kind::Image) {
+        auto& image = static_cast<const Image&>(e);
+        if (auto picture = imageOf(image.Picture); picture && !image.stretch)
+            r |= QRect(r.topLeft(), picture->size());
+    }
+    return r;
+}
+
+QPoint originOf(const Element* container) {
+    QPoint origin;
+    for (auto c = container; c && c->kind() != Kind::Window; c = c->container())
+        origin += QPoint(toPixels(c->rect.left), toPixels(c->rect.top));
+    return origin;
+}
+
+// Walks the elements back to front, container by container, each clipped by its containers.
+class FormPainter {
+public:
+    FormPainter(QPainter& painter, const QRect& area, const Element* pressed)
+        : p_(painter), area_(area), pressed_(pressed) {}
+
+    void paint(const Form1& form) {
+        p_.save();
+        p_.setClipRect(area_);
+        p_.fillRect(area_, resolve(form.BackColor));
+        if (auto picture = imageOf(form.Picture)) p_.drawImage(QPoint(0, 0), *picture);
+        paintChildren(form, QPoint(0, 0), pixelRect(form.rect));
+        p_.restore();
+    }
+
+private:
+    void paintChildren(const Element& container, QPoint origin, const QRect& clip) {
+        QRect visible = clip & area_;
+        if (visible.isEmpty()) return;
+        auto& children = container.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            const Element& e = **it;
+            if (!e.Visible || e.kind() == Kind::Timer) continue;
+            if (!localPaintedRect(e).translated(origin).intersects(visible)) continue;
+            p_.setClipRect(visible);
+            QRect r = pixelRect(e.rect).translated(origin);
+            paintElement(e, r, origin);
+            if (e.kind() == Kind::Frame) paintChildren(e, r.topLeft(), clip & r);
+        }
+    }
+
+    void paintElement(const Element& e, const QRect& r, QPoint origin) {
+        switch (e.kind()) {
+        case Kind::Label: looks::drawLabel(p_, static_cast<const Label&>(e), r); break;
+        case Kind::Image: looks::drawImage(p_, static_cast<const Image&>(e), r); break;
+        case Kind::Frame: looks::drawFrame(p_, static_cast<const Frame&>(e), r); break;
+        case Kind::Option: looks::drawOption(p_, static_cast<const OptionButton&>(e), r); break;
+        case Kind::Command:
+            looks::drawCommand(p_, static_cast<const CommandButton&>(e), r, &e == pressed_);
+            break;
+        case Kind::TextBox: looks::drawTextBox(p_, static_cast<const TextBox&>(e), r); break;
+        case Kind::Line: looks::drawLine(p_, static_cast<const Line&>(e), origin); break;
+        case Kind::Shape: looks::drawShape(p_, static_cast<const Shape&>(e), r); break;
+        case Kind::Window:
+        case Kind::Timer: break;
+        }
+    }
+
+    QPainter& p_;
+    QRect area_;
+    const Element* pressed_;
+};
+
+}  // namespace
+
+int toPixels(int twips) { return int(std::lround(twips / 15.0)); }
+
+QRect paintedRect(const Element& element) {
+    if (element.kind() == Kind::Window) return pixelRect(element.rect);
+    return localPaintedRect(element).translated(originOf(element.container()));
+}
+
+void paintForm(QPainter& painter, const Form1& form, const QRect& area, const Element* pressed) {
+    FormPainter(painter, area, pressed).paint(form);
+}
+
+QImage renderForm(const Form1& form) {
+    QImage image(toPixels(ClientWidth), toPixels(ClientHeight), QImage::Format_RGB32);
     QPainter painter(&image);
     paintForm(painter, form, image.rect());
     return image;

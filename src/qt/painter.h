@@ -9,10 +9,18 @@
 
 namespace yolkanto {
 
-// Paints the part `area` (client pixels) of the window.
-void paintForm(QPainter& painter, Form1& form, const QRect& area);
+// Twips to pixels at 96 dots per inch.
+int toPixels(int twips);
+
+// The part of the client area (pixels) that drawing the element may cover: its rectangle, the
+// whole picture of an image that is not stretched, a line with its width.
+QRect paintedRect(const Element& element);
+
+// Paints the part `area` (client pixels) of the window, back to front. `pressed` is a command
+// button that the mouse holds down, drawn sunken.
+void paintForm(QPainter& painter, const Form1& form, const QRect& area, const Element* pressed = nullptr);
 
 // The whole client area, 680 by 550 pixels.
-QImage renderForm(Form1& form);
+QImage renderForm(const Form1& form);
 
 }  // namespace yolkanto

@@ -1,0 +1,160 @@
+// How each kind of element looks: one drawing function per kind, in client pixels.
+#include "qt/element_looks.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <map>
+#include <utility>
+
+#include "qt/fonts.h"
+#include "qt/painter.h"
+#include "qt/qt_pictures.h"
+#include "qt/system_colours.h"
+#include "qt/wrapped_text.h"
+
+namespace yolkanto::looks {
+
+namespace {
+
+constexpr Font WindowFont{};
+constexpr Colour ButtonShadow = Colour::system(16);
+constexpr Colour ButtonHighlight = Colour::system(20);
+
+QStyle& style() { return *QApplication::style(); }
+
+QString textOf(const std::string& text) { return QString::fromStdString(text); }
+
+Qt::Alignment alignmentOf(Align align) { return align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft; }
+
+// Unavailable text is engraved, as the desktop draws it: a light copy one pixel down and to
+// the right, the grey text above it.
+void drawText(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment alignment,
+              Colour colour, bool enabled) {
+    if (!enabled) {
+        p.setPen(resolve(ButtonHighlight));
+        drawWrapped(p, r.translated(1, 1), text, font, alignment);
+        colour = ButtonShadow;
+    }
+    p.setPen(resolve(colour));
+    drawWrapped(p, r, text, font, alignment);
+}
+
+// Native controls are drawn the way a widget draws itself: in its own coordinates, from (0, 0).
+template <class Draw>
+void drawNative(QPainter& p, const QRect& r, QStyleOption& option, Draw&& draw) {
+    p.save();
+    p.translate(r.topLeft());
+    option.rect = QRect(QPoint(0, 0), r.size());
+    draw();
+    p.restore();
+}
+
+// Stretched pictures are scaled once for each size they are shown at; pictures never change,
+// so a scaled copy stays good as long as the picture lives.
+const QImage& scaled(const QImage& image, QSize size) {
+    static std::map<std::pair<qint64, std::pair<int, int>>, QImage> cache;
+    auto key = std::make_pair(image.cacheKey(), std::make_pair(size.width(), size.height()));
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    if (cache.size() >= 64) cache.clear();
+    return cache[key] = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+void drawLabel(QPainter& p, const Label& label, const QRect& r) {
+    p.fillRect(r, resolve(label.BackColor));
+    if (label.Caption.get().empty()) return;
+    drawText(p, r, textOf(label.Caption), qtFont(label.font), Qt::AlignTop | alignmentOf(label.align),
+             label.ForeColor, label.Enabled);
+}
+
+QSize captionSize(const Label& label) {
+    return wrappedSize(textOf(label.Caption), qtFont(label.font), toPixels(label.rect.width));
+}
+
+void drawImage(QPainter& p, const Image& image, const QRect& r) {
+    const QImage* picture = imageOf(image.Picture);
+    if (!picture) return;
+    if (!image.stretch || picture->size() == r.size())
+        p.drawImage(r.topLeft(), *picture);
+    else
+        p.drawImage(r.topLeft(), scaled(*picture, r.size()));
+}
+
+void drawFrame(QPainter& p, const Frame& frame, const QRect& r) {
+    p.fillRect(r, resolve(frame.BackColor));
+    QFont font = qtFont(WindowFont);
+    QStyleOptionGroupBox box;
+    box.text = textOf(frame.Caption);
+    box.textColor = resolve(frame.ForeColor);
+    box.textAlignment = Qt::AlignLeft;
+    box.palette = QApplication::palette();
+    box.palette.setColor(QPalette::Window, resolve(frame.BackColor));
+    box.palette.setColor(QPalette::WindowText, box.textColor);
+    box.fontMetrics = QFontMetrics(font);
+    box.state = QStyle::State_Enabled;
+    box.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    box.lineWidth = 1;
+    drawNative(p, r, box, [&] {
+        p.setFont(font);
+        style().drawComplexControl(QStyle::CC_GroupBox, &box, &p);
+    });
+}
+
+void drawOption(QPainter& p, const OptionButton& option, const QRect& r) {
+    p.fillRect(r, resolve(option.BackColor));
+    int w = style().pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    int h = style().pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
+    QStyleOptionButton mark;
+    mark.palette = QApplication::palette();
+    mark.state = (option.Enabled ? QStyle::State_Enabled : QStyle::State_None) |
+                 (option.Value ? QStyle::State_On : QStyle::State_Off);
+    QRect markRect(r.left() + 1, r.top() + (r.height() - h) / 2, w, h);
+    drawNative(p, markRect, mark, [&] { style().drawPrimitive(QStyle::PE_IndicatorRadioButton, &mark, &p); });
+    drawText(p, r.adjusted(w + 5, 0, 0, 0), textOf(option.Caption), qtFont(option.font),
+             Qt::AlignLeft | Qt::AlignVCenter, option.ForeColor, option.Enabled);
+}
+
+void drawCommand(QPainter& p, const CommandButton& command, const QRect& r, bool pressed) {
+    QFont font = qtFont(command.font);
+    QStyleOptionButton button;
+    button.text = textOf(command.Caption);
+    button.palette = QApplication::palette();
+    button.fontMetrics = QFontMetrics(font);
+    button.state = (command.Enabled ? QStyle::State_Enabled : QStyle::State_None) |
+                   (pressed ? QStyle::State_Sunken : QStyle::State_Raised);
+    drawNative(p, r, button, [&] {
+        p.setFont(font);
+        style().drawControl(QStyle::CE_PushButton, &button, &p);
+    });
+}
+
+void drawTextBox(QPainter& p, const TextBox& box, const QRect& r) {
+    QStyleOptionFrame frame;
+    frame.palette = QApplication::palette();
+    frame.palette.setColor(QPalette::Base, resolve(box.BackColor));
+    frame.lineWidth = style().pixelMetric(QStyle::PM_DefaultFrameWidth);
+    frame.state = QStyle::State_Enabled | QStyle::State_Sunken;
+    drawNative(p, r, frame, [&] { style().drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p); });
+    int margin = frame.lineWidth + 2;
+    drawText(p, r.adjusted(margin, 0, -margin, 0), textOf(box.Text), qtFont(box.font),
+             Qt::AlignLeft | Qt::AlignVCenter, box.ForeColor, box.Enabled);
+}
+
+void drawLine(QPainter& p, const Line& line, QPoint origin) {
+    p.setPen(QPen(resolve(line.BorderColor), line.widthPixels));
+    p.drawLine(origin + QPoint(toPixels(line.x1), toPixels(line.y1)),
+               origin + QPoint(toPixels(line.x2), toPixels(line.y2)));
+}
+
+void drawShape(QPainter& p, const Shape& shape, const QRect& r) {
+    // The border lies inside the shape's rectangle, however wide it is.
+    double half = shape.widthPixels / 2.0;
+    p.setPen(QPen(resolve(shape.BorderColor), shape.widthPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(r).adjusted(half, half, -half, -half));
+}
+
+}  // namespace yolkanto::looks

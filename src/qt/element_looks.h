@@ -1,0 +1,26 @@
+// How each kind of element looks: one drawing function per kind, in client pixels.
+#pragma once
+
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include "platform/element.h"
+
+namespace yolkanto::looks {
+
+void drawLabel(QPainter& p, const Label& label, const QRect& r);
+void drawImage(QPainter& p, const Image& image, const QRect& r);
+void drawFrame(QPainter& p, const Frame& frame, const QRect& r);
+void drawOption(QPainter& p, const OptionButton& option, const QRect& r);
+void drawCommand(QPainter& p, const CommandButton& command, const QRect& r, bool pressed);
+void drawTextBox(QPainter& p, const TextBox& box, const QRect& r);
+// `origin` is the top-left corner of the line's container.
+void drawLine(QPainter& p, const Line& line, QPoint origin);
+void drawShape(QPainter& p, const Shape& shape, const QRect& r);
+
+// The room the label's caption takes, laid out inside the label's width as it is drawn.
+QSize captionSize(const Label& label);
+
+}  // namespace yolkanto::looks

@@ -1,0 +1,17 @@
+// The fonts the window draws with: bundled with the program, so every machine shows the same text.
+#pragma once
+
+#include <QFont>
+
+#include "platform/element.h"
+
+namespace yolkanto {
+
+// Makes the bundled faces known to Qt, once; needs the application object.
+void loadBundledFonts();
+
+// The face that stands in for the element's font, sized in pixels at 96 dots per inch, so the
+// texts fill their labels the same way on any screen. Loads the bundled faces on first use.
+QFont qtFont(const Font& font);
+
+}  // namespace yolkanto

@@ -1,0 +1,173 @@
+// The game's window: shows the model, turns the player's clicks and typing into events, and keeps
+// one precise timer armed for the next tick that falls due.
+#include "qt/game_window.h"
+
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include <cmath>
+#include <utility>
+
+#include "qt/fonts.h"
+#include "qt/painter.h"
+#include "qt/pointers.h"
+#include "qt/task_bar.h"
+
+namespace yolkanto {
+
+namespace {
+
+// The twips of a pixel's centre, where the hit test looks.
+int twipsAt(int pixel) { return pixel * 15 + 7; }
+
+}  // namespace
+
+GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
+    : form_(game.form), dispatcher_(game.dispatcher), password_(new QLineEdit(this)) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QString::fromStdString(form_.Caption));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
+    setFixedSize(paintedRect(form_).size());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setCursor(cursorFor(pointer_));
+
+    password_->setGeometry(paintedRect(form_.TextPassword));
+    password_->setFont(qtFont(form_.TextPassword.font));
+    connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
+
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &GameWindow::timerFired);
+
+    form_.takeDirty();
+    for (auto e : form_.elements()) drawnAt_[e] = e->isShown() ? paintedRect(*e) : QRect();
+    followTextBox();
+    boxes.showOver(this, [this] { repaintChanged(); });
+    keepOutOfTaskBar(*this);
+}
+
+double GameWindow::clockMs() const { return clock_.isValid() ? double(clock_.nsecsElapsed()) / 1e6 : 0.0; }
+
+void GameWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (clock_.isValid()) return;
+    clock_.start();
+    dispatcher_.load();
+    afterEvents();
+}
+
+void GameWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (const QRect& area : event->region()) paintForm(painter, form_, area, pressedCommand());
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    catchUp();
+    mouseAt_ = event->position().toPoint();
+    pressed_ = elementAt(mouseAt_);
+    if (pressedCommand()) update(paintedRect(*pressed_));
+    afterEvents();
+}
+
+// A click is a press and a release on the same element, as on the desktop: sliding off a button
+// before letting go takes the click back.
+void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    catchUp();
+    if (pressedCommand()) update(paintedRect(*pressed_));
+    mouseAt_ = event->position().toPoint();
+    if (std::exchange(pressed_, nullptr) == elementAt(mouseAt_))
+        dispatcher_.clickAt(twipsAt(mouseAt_.x()), twipsAt(mouseAt_.y()));
+    afterEvents();
+}
+
+void GameWindow::mouseMoveEvent(QMouseEvent* event) {
+    mouseAt_ = event->position().toPoint();
+    followPointer(mouseAt_);
+}
+
+void GameWindow::timerFired() {
+    // A message box is open inside a handler: the ticks wait for it, and the window arms the
+    // timer again when the handler has returned.
+    if (dispatcher_.busy()) return;
+    catchUp();
+    afterEvents();
+}
+
+void GameWindow::typed(const QString& text) {
+    catchUp();
+    dispatcher_.type(form_.TextPassword, text.toStdString());
+    afterEvents();
+}
+
+void GameWindow::afterEvents() {
+    repaintChanged();
+    followTextBox();
+    if (underMouse()) followPointer(mouseAt_);
+    armTimer();
+    if (delivered_) delivered_(clockMs());
+}
+
+// Ticks that fell due while the window was busy elsewhere come first, once each.
+void GameWindow::catchUp() { dispatcher_.advanceTo(std::int64_t(clockMs()), Catchup::OnceEach); }
+
+void GameWindow::repaintChanged() {
+    QRegion changed;
+    for (Element* e : form_.takeDirty()) {
+        if (e->kind() == Kind::Window) {
+            // The background colour or picture lies under everything.
+            setWindowTitle(QString::fromStdString(form_.Caption));
+            changed = rect();
+            continue;
+        }
+        QRect now = e->isShown() ? paintedRect(*e) : QRect();
+        QRect& before = drawnAt_[e];
+        changed += before;
+        changed += now;
+        before = now;
+    }
+    if (!changed.isEmpty()) update(changed);
+}
+
+void GameWindow::followTextBox() {
+    const TextBox& box = form_.TextPassword;
+    QString text = QString::fromStdString(box.Text);
+    if (password_->text() != text) password_->setText(text);
+    password_->setVisible(box.isShown());
+    password_->setEnabled(box.Enabled);
+}
+
+void GameWindow::followPointer(QPoint position) {
+    Element* e = elementAt(position);
+    Pointer wanted = e ? e->pointer : form_.pointer;
+    if (wanted == pointer_) return;
+    pointer_ = wanted;
+    setCursor(cursorFor(wanted));
+}
+
+void GameWindow::armTimer() {
+    auto due = dispatcher_.nextDue();
+    if (!due) {
+        timer_.stop();
+        return;
+    }
+    // Never early: a tick is delivered only once its moment has come on the clock.
+    double wait = double(*due) - clockMs();
+    timer_.start(wait <= 0 ? 0 : int(std::ceil(wait)));
+}
+
+Element* GameWindow::elementAt(QPoint position) const {
+    return dispatcher_.elementAt(twipsAt(position.x()), twipsAt(position.y()));
+}
+
+const Element* GameWindow::pressedCommand() const {
+    return pressed_ && pressed_->kind() == Kind::Command ? pressed_ : nullptr;
+}
+
+}  // namespace yolkanto

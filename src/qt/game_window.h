@@ -1,0 +1,66 @@
+// The game's window: shows the model, turns the player's clicks and typing into events, and keeps
+// one precise timer armed for the next tick that falls due.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+#include "qt/message_boxes.h"
+#include "window/game.h"
+
+namespace yolkanto {
+
+class GameWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The game is loaded, at time 0 of the window's clock, when the window is first shown.
+    GameWindow(Game& game, QtMessageBoxes& boxes);
+
+    // Milliseconds on the window's clock since the game was loaded.
+    double clockMs() const;
+    // Called after every batch of events, at the moment on the window's clock they were
+    // delivered; for measuring how closely the window keeps time.
+    void onDelivered(std::function<void(double clockMs)> observer) { delivered_ = std::move(observer); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void timerFired();
+    void typed(const QString& text);
+    // Everything that follows events: repaint what changed, keep the text box and the pointer in
+    // step, arm the timer for the next tick.
+    void afterEvents();
+    void catchUp();
+    void repaintChanged();
+    void followTextBox();
+    void followPointer(QPoint position);
+    void armTimer();
+    Element* elementAt(QPoint position) const;
+    const Element* pressedCommand() const;
+
+    Form1& form_;
+    Dispatcher& dispatcher_;
+    QElapsedTimer clock_;
+    QTimer timer_;
+    QLineEdit* password_;
+    Element* pressed_ = nullptr;
+    QPoint mouseAt_;
+    Pointer pointer_ = Pointer::Window;
+    // Where each element was last drawn, so that a change repaints both where it was and where it is.
+    std::unordered_map<const Element*, QRect> drawnAt_;
+    std::function<void(double)> delivered_;
+};
+
+}  // namespace yolkanto

@@ -1,0 +1,31 @@
+// The game's message boxes on the screen: modal, over the game's window.
+#include "qt/message_boxes.h"
+
+#include <QMessageBox>
+#include <QString>
+
+namespace yolkanto {
+
+void QtMessageBoxes::showOver(QWidget* window, std::function<void()> beforeOpening) {
+    window_ = window;
+    beforeOpening_ = std::move(beforeOpening);
+}
+
+Answer QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& title) {
+    if (beforeOpening_) beforeOpening_();
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(prompt),
+                    QMessageBox::Yes | QMessageBox::No, window_);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Closing the box without choosing answers No: nothing is lost that way.
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void QtMessageBoxes::tell(const std::string& prompt) {
+    if (beforeOpening_) beforeOpening_();
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), QString::fromStdString(prompt),
+                    QMessageBox::Ok, window_);
+    box.exec();
+}
+
+}  // namespace yolkanto

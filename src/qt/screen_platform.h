@@ -1,0 +1,33 @@
+// What the game needs from its surroundings when it runs on the screen: pictures decoded by Qt,
+// files beside the program, random numbers seeded from the clock, message boxes over the window.
+#pragma once
+
+#include <string>
+
+#include "platform/picture_files.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "qt/message_boxes.h"
+#include "qt/qt_pictures.h"
+
+namespace yolkanto {
+
+class ScreenPlatform {
+public:
+    // Needs the application object: the program's folder comes from it.
+    ScreenPlatform();
+    ScreenPlatform(const ScreenPlatform&) = delete;
+    ScreenPlatform& operator=(const ScreenPlatform&) = delete;
+
+    Platform& platform() { return platform_; }
+    QtMessageBoxes& boxes() { return boxes_; }
+
+private:
+    QtPictureDecoder decoder_;
+    PictureFiles files_;
+    Generator generator_;
+    QtMessageBoxes boxes_;
+    Platform platform_;
+};
+
+}  // namespace yolkanto

@@ -1,0 +1,70 @@
+// Captions broken into lines as the window shows them: at word boundaries inside the width, one
+// font height apart, the way the desktop lays out the text of a label.
+#include "qt/wrapped_text.h"
+
+#include <QFontMetrics>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace yolkanto {
+
+namespace {
+
+struct Laid {
+    QTextLayout layout;
+    QSize size;
+};
+
+// Laying out a long help text costs more than drawing it, and the same captions are drawn over
+// and over; amounts come and go, so the cache is emptied when it grows.
+const Laid& laidOut(const QString& text, const QFont& font, int width, Qt::Alignment horizontal) {
+    using Key = std::tuple<QString, QString, int, int>;
+    static std::map<Key, std::unique_ptr<Laid>> cache;
+    Key key{text, font.key(), width, int(horizontal)};
+    if (auto found = cache.find(key); found != cache.end()) return *found->second;
+    if (cache.size() >= 256) cache.clear();
+
+    auto laid = std::make_unique<Laid>();
+    laid->layout.setText(text);
+    laid->layout.setFont(font);
+    QTextOption option(horizontal);
+    option.setWrapMode(QTextOption::WordWrap);
+    laid->layout.setTextOption(option);
+    // Lines one whole font height apart, as on the desktop: rounding each line's fractional
+    // height up would add a pixel a line and push the last lines of a help text out of sight.
+    int lineHeight = QFontMetrics(font).height();
+    int y = 0, widest = 0;
+    laid->layout.beginLayout();
+    for (QTextLine line = laid->layout.createLine(); line.isValid(); line = laid->layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += lineHeight;
+        widest = std::max(widest, int(std::ceil(line.naturalTextWidth())));
+    }
+    laid->layout.endLayout();
+    laid->size = QSize(widest, y);
+    return *(cache[key] = std::move(laid));
+}
+
+}  // namespace
+
+QSize wrappedSize(const QString& text, const QFont& font, int width) {
+    return laidOut(text, font, width, Qt::AlignLeft).size;
+}
+
+void drawWrapped(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment alignment) {
+    const Laid& laid = laidOut(text, font, r.width(), alignment & Qt::AlignHorizontal_Mask);
+    int top = r.top();
+    if (alignment & Qt::AlignVCenter) top += (r.height() - laid.size.height()) / 2;
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    laid.layout.draw(&p, QPointF(r.left(), top));
+    p.restore();
+}
+
+}  // namespace yolkanto
