@@ -38,8 +38,8 @@ void Timer3_Timer(Form1& f) {
         f.LabelCredit.Caption = texts::GameOver;
     }
 
-    auto prize = prizeFor({symbolShown(f, f.ImageNumber1), symbolShown(f, f.ImageNumber2),
-                           symbolShown(f, f.ImageNumber3)});
+    auto prize = prizeFor(
+        {symbolShown(f, f.ImageNumber1), symbolShown(f, f.ImageNumber2), symbolShown(f, f.ImageNumber3)});
     if (!prize) return;
     f.LabelPrize.Caption = writeNumber(readNumber(f.LabelPrize.Caption) + *prize);
     f.LabelBetPlus.Enabled = false;

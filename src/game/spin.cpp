@@ -1,5 +1,6 @@
 // Spin start, and the guard that keeps the spin button unavailable while a spin is unaffordable.
 #include "game/handlers.h"
+#include "game/phases.h"
 #include "game/rules.h"
 #include "platform/number_text.h"
 
@@ -17,9 +18,10 @@ bool betIsPlayable(Form1& f) { return bet(f) <= credit(f) && bet(f) >= MinimumBe
 }  // namespace
 
 void ImageCommand1_Click(Form1& f) {
-    // The guard may not have caught up with a change of bet or credit yet, and a spin that is
-    // still rolling must be allowed to finish.
-    if (!betIsPlayable(f) || f.Timer2.Enabled) return;
+    // The guard may not have caught up with a change of bet or credit yet. A spin must not
+    // abandon one still rolling or a result not yet scored, nor run beside a prize in play:
+    // the count that a new game starts gives the button and the arrows back mid-spin.
+    if (!betIsPlayable(f) || spinRolling(f) || resultAwaitingJudgement(f) || prizeInPlay(f)) return;
     for (auto result : {&f.ImageNumber1, &f.ImageNumber2, &f.ImageNumber3}) result->Visible = false;
     for (auto result : {&f.ImageNumber1, &f.ImageNumber2, &f.ImageNumber3}) result->Tag = "0";
     f.Timer1.Enabled = true;
@@ -40,8 +42,7 @@ void spinGuard(Form1& f) {
         f.ImageCommand1.Tag = "Paused By Timer 8";
     }
     // A pause outlives a gamble or a count: their own ends give the button back.
-    bool prizeInPlay = f.Timer4.Enabled || f.Frame5.Visible;
-    if (betIsPlayable(f) && f.ImageCommand1.Tag == "Paused By Timer 8" && !prizeInPlay) {
+    if (betIsPlayable(f) && f.ImageCommand1.Tag == "Paused By Timer 8" && !prizeInPlay(f)) {
         f.ImageCommand1.Enabled = true;
         f.ImageCommand1.Picture = f.ImageC10.Picture;
         f.ImageCommand1.Tag = "0";

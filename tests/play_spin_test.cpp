@@ -1,0 +1,261 @@
+// A spin from the click to the third stop: the charge, the reels, the strip frames and the guard.
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace yolkanto::testing {
+
+namespace {
+
+class Spin : public ::testing::Test {
+protected:
+    TestGame game;
+    Form1& f = game.f();
+
+    void spin(std::initializer_list<int> digits) {
+        game.draw(digits);
+        game.click(f.ImageCommand1);
+    }
+
+    void raiseBetTo(int bet) {
+        while (f.LabelBet.Caption != std::to_string(bet)) game.click(f.LabelBetPlus);
+    }
+
+    void lowerBetTo(int bet) {
+        while (f.LabelBet.Caption != std::to_string(bet)) game.click(f.LabelBetMinus);
+    }
+};
+
+TEST_F(Spin, ChargesTheBetHidesTheResultsAndLocksTheControls) {
+    spin({1, 2, 3});
+    EXPECT_EQ(f.LabelCredit.Caption, "95");
+    for (auto result : {&f.ImageNumber1, &f.ImageNumber2, &f.ImageNumber3}) {
+        EXPECT_FALSE(result->Visible);
+        EXPECT_EQ(result->Tag, "0");
+    }
+    EXPECT_FALSE(f.ImageCommand1.Enabled);
+    EXPECT_FALSE(f.LabelBetPlus.Enabled);
+    EXPECT_FALSE(f.LabelBetMinus.Enabled);
+    EXPECT_TRUE(f.Timer1.Enabled);
+    EXPECT_TRUE(f.Timer2.Enabled);
+    EXPECT_FALSE(f.Timer3.Enabled);
+}
+
+TEST_F(Spin, StopsTheReelsHalfASecondApartLeftToRightEachOnItsOwnDraw) {
+    spin({3, 8, 1});
+    auto holders = f.symbolHolders();
+    game.wait(499);
+    EXPECT_FALSE(f.ImageNumber1.Visible);
+    game.wait(1);
+    EXPECT_TRUE(f.ImageNumber1.Visible);
+    EXPECT_EQ(f.ImageNumber1.Picture.get(), holders[3]->Picture.get());
+    EXPECT_EQ(f.LabelGenerator.Caption, "3");
+    EXPECT_FALSE(f.ImageNumber2.Visible);
+    game.wait(499);
+    EXPECT_FALSE(f.ImageNumber2.Visible);
+    game.wait(1);
+    EXPECT_TRUE(f.ImageNumber2.Visible);
+    EXPECT_EQ(f.ImageNumber2.Picture.get(), holders[8]->Picture.get());
+    EXPECT_FALSE(f.ImageNumber3.Visible);
+    game.wait(499);
+    EXPECT_FALSE(f.ImageNumber3.Visible);
+    EXPECT_TRUE(f.Timer2.Enabled);
+    game.wait(1);
+    EXPECT_TRUE(f.ImageNumber3.Visible);
+    EXPECT_EQ(f.ImageNumber3.Picture.get(), holders[1]->Picture.get());
+    EXPECT_EQ(f.LabelGenerator.Caption, "1");
+    EXPECT_EQ(f.ImageNumber1.Tag, "3");
+    EXPECT_EQ(f.ImageNumber3.Tag, "3");
+}
+
+TEST_F(Spin, TheThirdStopHandsTheControlsBackAndLeavesTheJudgementToTheNextMillisecond) {
+    spin({1, 2, 3});
+    game.wait(1500);
+    EXPECT_FALSE(f.Timer1.Enabled);
+    EXPECT_FALSE(f.Timer2.Enabled);
+    EXPECT_TRUE(f.Timer3.Enabled);
+    EXPECT_TRUE(f.ImageCommand1.Enabled);
+    EXPECT_EQ(f.ImageCommand1.Picture, f.ImageC10.Picture);
+    EXPECT_TRUE(f.LabelBetPlus.Enabled);
+    EXPECT_TRUE(f.LabelBetMinus.Enabled);
+    // Reel 3's strip still lies over its result until the evaluation clears it.
+    EXPECT_TRUE(f.ImageRotate31.Visible || f.ImageRotate32.Visible);
+    game.wait(1);
+    EXPECT_FALSE(f.ImageRotate31.Visible);
+    EXPECT_FALSE(f.ImageRotate32.Visible);
+    for (auto frameB : {&f.ImageRotate2, &f.ImageRotate22, &f.ImageRotate32}) EXPECT_EQ(frameB->Tag, "0");
+    EXPECT_TRUE(f.Timer3.Enabled);  // a loss keeps the check going until the next spin
+}
+
+TEST_F(Spin, StripFramesAlternateEveryEighthOfASecondUntilTheirReelStops) {
+    spin({1, 2, 3});
+    struct Reel {
+        Image& a;
+        Image& b;
+    };
+    Reel reels[] = {{f.ImageRotate1, f.ImageRotate2},
+                    {f.ImageRotate21, f.ImageRotate22},
+                    {f.ImageRotate31, f.ImageRotate32}};
+    game.wait(124);
+    for (auto& reel : reels) EXPECT_FALSE(reel.b.Visible);
+    game.wait(1);
+    for (auto& reel : reels) EXPECT_TRUE(reel.b.Visible);
+    game.wait(125);
+    for (auto& reel : reels) {
+        EXPECT_TRUE(reel.a.Visible);
+        EXPECT_FALSE(reel.b.Visible);
+    }
+    game.wait(125);
+    for (auto& reel : reels) EXPECT_TRUE(reel.b.Visible);
+    game.wait(125);  // 500 ms: reel 1 stops
+    EXPECT_FALSE(reels[0].a.Visible);
+    EXPECT_FALSE(reels[0].b.Visible);
+    EXPECT_EQ(reels[0].b.Tag, "99");
+    for (int tick = 1; tick <= 3; ++tick) {
+        game.wait(125);
+        EXPECT_FALSE(reels[0].a.Visible);
+        EXPECT_FALSE(reels[0].b.Visible);
+        EXPECT_EQ(reels[1].b.Visible, tick % 2 == 1) << tick;
+        EXPECT_EQ(reels[2].b.Visible, tick % 2 == 1) << tick;
+        EXPECT_TRUE(reels[1].a.Visible);
+    }
+    EXPECT_EQ(reels[0].b.Tag, "102");
+}
+
+TEST_F(Spin, EverySymbolComesUpOnEveryReelAboutATenthOfTheTime) {
+    const int spins = 5000;
+    int counts[3][10] = {};
+    int triples = 0;
+    auto holders = f.symbolHolders();
+    Image* results[] = {&f.ImageNumber1, &f.ImageNumber2, &f.ImageNumber3};
+    for (int n = 0; n < spins; ++n) {
+        if (!f.ImageCommand1.Enabled) {  // a win or the end of the money: start over
+            game.answer(Answer::Yes);
+            game.click(f.ImageNewGame);
+            game.click(f.ImageNewGame);
+            game.wait(101);
+        }
+        game.click(f.ImageCommand1);
+        game.wait(1501);
+        int shown[3] = {-1, -2, -3};
+        for (int reel = 0; reel < 3; ++reel)
+            for (int k = 0; k < 10; ++k)
+                if (results[reel]->Picture.get() == holders[k]->Picture.get())
+                    ++counts[reel][shown[reel] = k];
+        triples += shown[0] == shown[1] && shown[1] == shown[2];
+    }
+    // Five standard deviations either side of the expected count.
+    for (int reel = 0; reel < 3; ++reel)
+        for (int k = 0; k < 10; ++k) EXPECT_NEAR(counts[reel][k], spins / 10, 110) << reel << " " << k;
+    EXPECT_NEAR(triples, spins / 100, 36);
+}
+
+TEST_F(Spin, TheGuardPausesTheButtonWhileTheBetIsAboveTheCreditAndReleasesItAfterwards) {
+    raiseBetTo(60);
+    spin({1, 2, 3});
+    game.wait(1);
+    EXPECT_EQ(f.LabelCredit.Caption, "40");
+    EXPECT_EQ(f.ImageCommand1.Tag, "Paused By Timer 8");
+    game.wait(1499);  // the third stop gives the button back, the guard takes it again at once
+    EXPECT_FALSE(f.ImageCommand1.Enabled);
+    EXPECT_EQ(f.ImageCommand1.Picture, f.ImageC1na.Picture);
+    game.wait(10);
+    lowerBetTo(45);
+    game.wait(10);
+    EXPECT_FALSE(f.ImageCommand1.Enabled);
+    game.click(f.LabelBetMinus);
+    EXPECT_EQ(f.LabelBet.Caption, "40");
+    game.wait(1);
+    EXPECT_TRUE(f.ImageCommand1.Enabled);
+    EXPECT_EQ(f.ImageCommand1.Picture, f.ImageC10.Picture);
+    EXPECT_EQ(f.ImageCommand1.Tag, "0");
+}
+
+TEST_F(Spin, ABetOfTheWholeCreditLeavesNothingAndThePausedButton) {
+    raiseBetTo(100);
+    spin({1, 2, 3});
+    game.wait(1);
+    EXPECT_EQ(f.LabelCredit.Caption, "0");
+    EXPECT_EQ(f.ImageCommand1.Tag, "Paused By Timer 8");
+}
+
+TEST_F(Spin, TheGuardDoesNotReleaseAButtonThatAWinLocked) {
+    spin({0, 0, 0});
+    game.wait(1501);
+    game.wait(50);
+    EXPECT_EQ(f.ImageCommand1.Tag, "0");
+    EXPECT_FALSE(f.ImageCommand1.Enabled);
+    EXPECT_EQ(f.ImageCommand1.Picture, f.ImageC1na.Picture);
+}
+
+TEST_F(Spin, APauseOutlastsTheCountThatLiftsTheCreditAboveTheBet) {
+    raiseBetTo(60);
+    spin({0, 1, 2});  // one Ring on the left: 15 rings
+    game.wait(1501);
+    game.click(f.ImageCommand8);
+    game.wait(200);  // the first paying tick: credit 40 + 60
+    EXPECT_EQ(f.LabelCredit.Caption, "100");
+    EXPECT_TRUE(f.Timer4.Enabled);
+    for (int tick = 2; tick <= 15; ++tick) {
+        game.wait(100);
+        EXPECT_FALSE(f.ImageCommand1.Enabled) << tick;
+        EXPECT_EQ(f.ImageCommand1.Picture, f.ImageC1na.Picture);
+    }
+    game.click(f.ImageCommand1);
+    EXPECT_FALSE(f.Timer2.Enabled);
+    game.wait(100);  // the closing tick
+    EXPECT_EQ(f.LabelCredit.Caption, "940");
+    EXPECT_TRUE(f.ImageCommand1.Enabled);
+    EXPECT_EQ(f.ImageCommand1.Picture, f.ImageC10.Picture);
+    game.wait(1);
+    EXPECT_EQ(f.ImageCommand1.Tag, "0");
+}
+
+TEST_F(Spin, APauseOutlastsAnOpenGamblePanel) {
+    raiseBetTo(60);
+    spin({0, 1, 2});
+    game.wait(1501);
+    f.LabelCredit.Caption = "1000";  // as if the money had come in meanwhile
+    game.wait(300);
+    EXPECT_FALSE(f.ImageCommand1.Enabled);
+    EXPECT_EQ(f.ImageCommand1.Tag, "Paused By Timer 8");
+}
+
+// The guard acts within the millisecond; a button it has not caught up with yet still
+// must not spin money the player does not have.
+TEST_F(Spin, SpinStartRefusesABetAboveTheCredit) {
+    raiseBetTo(60);
+    f.LabelCredit.Caption = "55";
+    f.ImageCommand1.Enabled = true;
+    game.click(f.ImageCommand1);
+    EXPECT_EQ(f.LabelCredit.Caption, "55");
+    EXPECT_FALSE(f.Timer2.Enabled);
+}
+
+TEST_F(Spin, SpinStartRefusesWhileTheReelsStillRoll) {
+    spin({1, 2, 3, 4, 5, 6});
+    game.wait(700);
+    f.ImageCommand1.Enabled = true;
+    game.click(f.ImageCommand1);
+    EXPECT_EQ(f.LabelCredit.Caption, "95");
+    game.wait(800);
+    EXPECT_EQ(f.ImageNumber3.Picture, f.Image3.Picture);  // the first spin ends on its own draws
+}
+
+TEST_F(Spin, AClickInTheMillisecondBeforeTheJudgementNeitherSpinsNorChangesTheBet) {
+    spin({9, 9, 9, 1, 2, 3});
+    game.wait(1500);
+    game.click(f.ImageCommand1);
+    game.click(f.LabelBetPlus);
+    EXPECT_EQ(f.LabelCredit.Caption, "95");
+    EXPECT_EQ(f.LabelBet.Caption, "5");
+    game.wait(1);
+    EXPECT_EQ(f.LabelPrize.Caption, "10000");
+    EXPECT_TRUE(f.Frame5.Visible);
+}
+
+}  // namespace
+
+}  // namespace yolkanto::testing
