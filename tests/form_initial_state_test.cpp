@@ -12,15 +12,8 @@
 namespace yolkanto::testing {
 namespace {
 
-// A property as a short text: texts as they are, booleans, colours, picture names, numbers.
 std::string show(Element& e, PropertyName name) {
-    auto ref = e.property(name);
-    if (auto p = std::get_if<Property<std::string>*>(&ref)) return (**p).get();
-    if (auto p = std::get_if<Property<bool>*>(&ref)) return (**p).get() ? "true" : "false";
-    if (auto p = std::get_if<Property<Colour>*>(&ref)) return (**p).get().text();
-    if (auto p = std::get_if<Property<int>*>(&ref)) return std::to_string((**p).get());
-    if (auto p = std::get_if<Property<Picture>*>(&ref)) return (**p).get() ? (**p).get()->name : "none";
-    return "no such property";
+    return propertyText(e, name).value_or("no such property");
 }
 
 class OpeningWindow : public ::testing::Test {

@@ -37,6 +37,16 @@ namespace {
 std::uint64_t fixedSeed() { return 42; }
 }  // namespace
 
+std::optional<std::string> propertyText(Element& e, PropertyName name) {
+    auto ref = e.property(name);
+    if (auto p = std::get_if<Property<std::string>*>(&ref)) return (**p).get();
+    if (auto p = std::get_if<Property<bool>*>(&ref)) return (**p).get() ? "true" : "false";
+    if (auto p = std::get_if<Property<Colour>*>(&ref)) return (**p).get().text();
+    if (auto p = std::get_if<Property<int>*>(&ref)) return std::to_string((**p).get());
+    if (auto p = std::get_if<Property<Picture>*>(&ref)) return (**p).get() ? (**p).get()->name : "none";
+    return std::nullopt;
+}
+
 TestGame::TestGame(TestOptions options)
     : files(options.programFolder, decoder),
       platform_{boxes, random_, files, decoder, fixedSeed, warnings},

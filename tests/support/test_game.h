@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,18 @@ public:
     void tell(const std::string& prompt) override;
 };
 
+// Every property an element may have.
+inline constexpr PropertyName AllProperties[] = {
+    PropertyName::Caption,   PropertyName::Tag,       PropertyName::Text,
+    PropertyName::Enabled,   PropertyName::Visible,   PropertyName::Value,
+    PropertyName::BackColor, PropertyName::ForeColor, PropertyName::BorderColor,
+    PropertyName::Picture,   PropertyName::Interval,
+};
+
+// A property as a short text: a text as it is, "true"/"false", "#RRGGBB" or "system:N", the
+// picture's name or "none", a number; nothing when the element has no such property.
+std::optional<std::string> propertyText(Element& e, PropertyName name);
+
 struct TestOptions {
     bool parking = true;  // park timers whose ticks change nothing
     std::string programFolder = "/nonexistent";
@@ -55,6 +68,8 @@ public:
     // A player's click at the centre of the element, through the hit test.
     void click(Element& e);
     void type(const std::string& text) { game_.dispatcher.type(game_.form.TextPassword, text); }
+    // A player's click at a point of the window, in twips.
+    void clickAt(int x, int y) { game_.dispatcher.clickAt(x, y); }
 
     RecordingBoxes boxes;
     FakeDecoder decoder;

@@ -1,0 +1,218 @@
+// Parking idle timers must not change the game: a long random session played twice, once with
+// parking and once ticking every timer on every due millisecond, gives the same window after
+// every step.
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace yolkanto::testing {
+namespace {
+
+// A program folder with the traditional reel style's twelve files, so that style can be chosen.
+std::string folderWithReelStyle() {
+    auto folder = std::filesystem::path(::testing::TempDir()) / "parking-equivalence";
+    auto style = folder / "Data/Normal/00Path89";
+    std::filesystem::create_directories(style);
+    for (auto name : {"Ring_Ok.gif", "Bar_Ok.gif", "Spin_Ok.gif", "Pompel_Ok.gif", "Lirra_Ok.gif",
+                      "Grumbo_Ok.gif", "Velto_Ok.gif", "Zorvo_Ok.gif", "Team_Ok.gif", "Emerald_Ok.gif",
+                      "Blur_2.gif", "Blur_3.gif"})
+        std::ofstream(style / name) << "GIF89a";
+    return folder.string();
+}
+
+// Everything a player can do, drawn at random; both games get the very same steps.
+class Player {
+public:
+    explicit Player(std::uint32_t seed) : random_(seed) {}
+
+    // Returns a description of the step for the failure message.
+    std::string step(TestGame& a, TestGame& b) {
+        if (!pending_.empty()) {
+            auto ms = pending_.front();
+            pending_.pop_front();
+            both(a, b, [ms](TestGame& g) { g.wait(ms); });
+            return "  wait " + std::to_string(ms);
+        }
+        // A Yes/No box always finds an answer, so no box goes unanswered in either game.
+        if (a.boxes.answers.empty()) both(a, b, [answer = pick(2) ? Answer::Yes : Answer::No](TestGame& g) {
+            g.answer(answer);
+        });
+        switch (pick(20)) {
+        case 0: case 1: case 2: case 3: case 4: case 5: return wait(a, b);
+        case 6: case 7: case 8: case 9: return clickElement(a, b, pick(a.f().elements().size()));
+        case 10: case 11: return clickPoint(a, b);
+        case 12: case 13: case 14: return clickCommand(a, b);
+        case 15: case 16: return draw(a, b);
+        case 17: return type(a, b);
+        case 18: return buy(a, b);
+        default: {
+            auto answer = pick(3) ? Answer::Yes : Answer::No;
+            both(a, b, [answer](TestGame& g) { g.answer(answer); });
+            return answer == Answer::Yes ? "answer yes" : "answer no";
+        }
+        }
+    }
+
+private:
+    size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random_); }
+
+    template <class F>
+    static void both(TestGame& a, TestGame& b, F&& act) {
+        act(a);
+        act(b);
+    }
+
+    template <class F>
+    void clickBoth(TestGame& a, TestGame& b, F&& act) {
+        lastClick_ = a.dispatcher().now();
+        both(a, b, act);
+    }
+
+    // Waits end right at, just before or just after the moments timers fall due: counted from
+    // the last click or on the clock's own grid. Some are walked in single milliseconds, since a
+    // 1 ms timer shows a late or early tick for one millisecond only.
+    std::string wait(TestGame& a, TestGame& b) {
+        static const std::int64_t sinceClick[] = {0, 1, 2, 3, 99, 100, 101, 124, 125, 126, 499, 500, 501,
+                                                  999, 1000, 1001, 1499, 1500, 1501, 1502, 1503, 3000};
+        static const std::int64_t grids[] = {100, 125, 500, 1000};
+        static const std::int64_t ranges[][2] = {{2, 20}, {20, 150}, {100, 600}, {500, 3100}, {3000, 60000}};
+        auto now = a.dispatcher().now();
+        std::int64_t ms;
+        switch (pick(4)) {
+        case 0: ms = std::max<std::int64_t>(0, lastClick_ + sinceClick[pick(std::size(sinceClick))] - now); break;
+        case 1: {
+            auto grid = grids[pick(std::size(grids))];
+            ms = (now / grid + 1) * grid - now + std::int64_t(pick(3)) - 1;
+            break;
+        }
+        default: {
+            auto& r = ranges[pick(20) < 19 ? pick(4) : 4];
+            ms = std::uniform_int_distribution<std::int64_t>(r[0], r[1])(random_);
+        }
+        }
+        std::string text = "wait " + std::to_string(ms);
+        if (ms > 3 && pick(2)) {
+            for (int i = 0; i < 3; ++i) pending_.push_back(1);
+            pending_.push_back(ms - 3);
+            return text + " in steps of 1, 1, 1";
+        }
+        both(a, b, [ms](TestGame& g) { g.wait(ms); });
+        return text;
+    }
+
+    std::string clickElement(TestGame& a, TestGame& b, size_t index) {
+        clickBoth(a, b, [index](TestGame& g) { g.click(*g.f().elements()[index]); });
+        return "click " + a.f().elements()[index]->name();
+    }
+
+    std::string clickPoint(TestGame& a, TestGame& b) {
+        int x = int(pick(10600)) - 200, y = int(pick(8650)) - 200;
+        clickBoth(a, b, [x, y](TestGame& g) { g.clickAt(x, y); });
+        return "clickat " + std::to_string(x) + " " + std::to_string(y);
+    }
+
+    // The commands a player uses most, so the session gets deep into spins, gambles and the shop.
+    std::string clickCommand(TestGame& a, TestGame& b) {
+        static const char* commands[] = {
+            "ImageCommand1", "ImageCommand1", "ImageCommand1", "ImageCommand7", "ImageCommand8",
+            "ImageCommand8", "LabelBetPlus", "LabelBetMinus", "ImageNewGame", "ImageCommand3",
+            "Command10", "LabelBar0", "LabelBar1", "LabelBar2", "LabelBlink1", "LabelBlink2",
+            "LabelBlink3", "LabelTheme0", "LabelTheme1", "LabelTheme3", "LabelTheme4",
+        };
+        auto name = commands[pick(std::size(commands))];
+        clickBoth(a, b, [name](TestGame& g) { g.click(*g.f().find(name)); });
+        return std::string("click ") + name;
+    }
+
+    // Mostly the small wins (a ring or the hero on the first reel), now and then anything.
+    std::string draw(TestGame& a, TestGame& b) {
+        std::string text = "draw";
+        for (size_t count = 1 + pick(3); count > 0; --count) {
+            int digit = pick(3) == 0 ? (pick(2) ? 0 : 7) : int(pick(10));
+            both(a, b, [digit](TestGame& g) { g.draw({digit}); });
+            text += ' ';
+            text += char('0' + digit);
+        }
+        return text;
+    }
+
+    std::string type(TestGame& a, TestGame& b) {
+        static const char* texts[] = {"yolkin", "elektrika", "sumrak", "moroznyiles", "krasnyishar",
+                                      "nadpis", "zorvoadvance", "fejerverkbang", "siyayushi",
+                                      "", "Для пароля", "SUMRAK", "sumrak "};
+        auto text = texts[pick(std::size(texts))];
+        both(a, b, [text](TestGame& g) { g.type(text); });
+        return std::string("type \"") + text + "\"";
+    }
+
+    std::string buy(TestGame& a, TestGame& b) {
+        auto& options = a.f().FrameShop.children();
+        auto index = pick(options.size());
+        clickBoth(a, b, [index](TestGame& g) {
+            g.click(*g.f().FrameShop.children()[index]);
+            g.click(g.f().Command9);
+        });
+        return "buy " + options[index]->name();
+    }
+
+    std::mt19937 random_;
+    std::deque<std::int64_t> pending_;
+    std::int64_t lastClick_ = 0;
+};
+
+// The first difference between the two windows, or "" when they are the same.
+std::string difference(TestGame& a, TestGame& b) {
+    auto& ea = a.f().elements();
+    auto& eb = b.f().elements();
+    for (size_t i = 0; i < ea.size(); ++i)
+        for (auto property : AllProperties) {
+            auto va = propertyText(*ea[i], property), vb = propertyText(*eb[i], property);
+            if (va != vb)
+                return ea[i]->name() + " property " + std::to_string(int(property)) + ": " +
+                       va.value_or("-") + " with parking, " + vb.value_or("-") + " without";
+        }
+    if (a.dispatcher().now() != b.dispatcher().now()) return "the clocks differ";
+    if (a.boxes.shown != b.boxes.shown) return "the message boxes differ";
+    if (a.boxes.answers != b.boxes.answers) return "the answers used differ";
+    if (a.warnings.str() != b.warnings.str()) return "the warnings differ";
+    return "";
+}
+
+TEST(ParkingEquivalence, ALongRandomSessionGivesTheSameWindowWithAndWithoutParking) {
+    auto folder = folderWithReelStyle();
+    TestGame parked({.parking = true, .programFolder = folder});
+    TestGame plain({.parking = false, .programFolder = folder});
+    Player player(20051231);
+    std::vector<std::string> steps;
+    int wins = 0, purchases = 0, styles = 0;
+    for (int n = 0; n < 8000; ++n) {
+        steps.push_back(player.step(parked, plain));
+        auto diff = difference(parked, plain);
+        if (!diff.empty()) {
+            std::string recent;
+            for (size_t i = steps.size() > 12 ? steps.size() - 12 : 0; i < steps.size(); ++i)
+                recent += "\n  " + steps[i];
+            FAIL() << "after step " << n << ": " << diff << "\nlast steps:" << recent;
+        }
+        wins += parked.f().Frame5.Visible;
+        purchases = 0;
+        for (auto e : parked.f().Frame7.children()) purchases += e->Visible && e->kind() == Kind::Label;
+        styles += parked.f().ShapeA1.Visible;
+    }
+    // The session must have been somewhere: wins with their gamble, bought themes, other reels.
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(purchases, 1);
+    EXPECT_GT(styles, 0);
+    EXPECT_LT(parked.dispatcher().eventsDelivered(), plain.dispatcher().eventsDelivered() / 10);
+}
+
+}  // namespace
+}  // namespace yolkanto::testing
