@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 
 #include <cmath>
 #include <utility>
@@ -26,7 +25,7 @@ int twipsAt(int pixel) { return pixel * 15 + 7; }
 }  // namespace
 
 GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
-    : form_(game.form), dispatcher_(game.dispatcher), password_(new QLineEdit(this)) {
+    : form_(game.form), dispatcher_(game.dispatcher), changedArea_(game.form), password_(new QLineEdit(this)) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromStdString(form_.Caption));
@@ -44,8 +43,6 @@ GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::timerFired);
 
-    form_.takeDirty();
-    for (auto e : form_.elements()) drawnAt_[e] = e->isShown() ? paintedRect(*e) : QRect();
     followTextBox();
     boxes.showOver(this, [this] { repaintChanged(); });
     keepOutOfTaskBar(*this);
@@ -93,6 +90,7 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void GameWindow::timerFired() {
+    if (fired_) fired_(armedFor_, clockMs());
     // A message box is open inside a handler: the ticks wait for it, and the window arms the
     // timer again when the handler has returned.
     if (dispatcher_.busy()) return;
@@ -108,30 +106,17 @@ void GameWindow::typed(const QString& text) {
 
 void GameWindow::afterEvents() {
     repaintChanged();
+    setWindowTitle(QString::fromStdString(form_.Caption));
     followTextBox();
     if (underMouse()) followPointer(mouseAt_);
     armTimer();
-    if (delivered_) delivered_(clockMs());
 }
 
 // Ticks that fell due while the window was busy elsewhere come first, once each.
 void GameWindow::catchUp() { dispatcher_.advanceTo(std::int64_t(clockMs()), Catchup::OnceEach); }
 
 void GameWindow::repaintChanged() {
-    QRegion changed;
-    for (Element* e : form_.takeDirty()) {
-        if (e->kind() == Kind::Window) {
-            // The background colour or picture lies under everything.
-            setWindowTitle(QString::fromStdString(form_.Caption));
-            changed = rect();
-            continue;
-        }
-        QRect now = e->isShown() ? paintedRect(*e) : QRect();
-        QRect& before = drawnAt_[e];
-        changed += before;
-        changed += now;
-        before = now;
-    }
+    QRegion changed = changedArea_.take();
     if (!changed.isEmpty()) update(changed);
 }
 
@@ -158,6 +143,7 @@ void GameWindow::armTimer() {
         return;
     }
     // Never early: a tick is delivered only once its moment has come on the clock.
+    armedFor_ = *due;
     double wait = double(*due) - clockMs();
     timer_.start(wait <= 0 ? 0 : int(std::ceil(wait)));
 }

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 
+#include "qt/changed_area.h"
 #include "qt/message_boxes.h"
 #include "window/game.h"
 
@@ -25,9 +25,12 @@ public:
 
     // Milliseconds on the window's clock since the game was loaded.
     double clockMs() const;
-    // Called after every batch of events, at the moment on the window's clock they were
-    // delivered; for measuring how closely the window keeps time.
-    void onDelivered(std::function<void(double clockMs)> observer) { delivered_ = std::move(observer); }
+    // Called each time the timer fires, with the moment on the window's clock that it was armed
+    // for and the moment it fired; for measuring how closely the window keeps time and how
+    // often it wakes.
+    void onTimerFired(std::function<void(std::int64_t dueMs, double clockMs)> observer) {
+        fired_ = std::move(observer);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,15 +55,15 @@ private:
 
     Form1& form_;
     Dispatcher& dispatcher_;
+    ChangedArea changedArea_;
     QElapsedTimer clock_;
     QTimer timer_;
     QLineEdit* password_;
     Element* pressed_ = nullptr;
     QPoint mouseAt_;
     Pointer pointer_ = Pointer::Window;
-    // Where each element was last drawn, so that a change repaints both where it was and where it is.
-    std::unordered_map<const Element*, QRect> drawnAt_;
-    std::function<void(double)> delivered_;
+    std::int64_t armedFor_ = 0;
+    std::function<void(std::int64_t, double)> fired_;
 };
 
 }  // namespace yolkanto

@@ -1,0 +1,39 @@
+// Which part of the window a batch of model changes asks to repaint.
+#include "qt/changed_area.h"
+
+#include "qt/painter.h"
+
+namespace yolkanto {
+
+namespace {
+
+bool containersShown(const Element& e) { return !e.container() || e.container()->isShown(); }
+
+}  // namespace
+
+ChangedArea::ChangedArea(Form1& form) : form_(form) {
+    form_.takeDirty();
+    for (auto e : form_.elements()) drawn_[e] = {paintedRect(*e), e->Visible};
+}
+
+QRegion ChangedArea::take() {
+    QRegion changed;
+    for (Element* e : form_.takeDirty()) {
+        if (e->kind() == Kind::Window) {
+            changed += paintedRect(*e);
+            continue;
+        }
+        // Inside a hidden frame nothing shows. A frame that was hidden or shown is itself among
+        // the changes, and its whole rectangle is repainted with everything in it.
+        Drawn& before = drawn_[e];
+        Drawn now{paintedRect(*e), e->Visible};
+        if (containersShown(*e) && (before.visible || now.visible)) {
+            changed += before.rect;
+            changed += now.rect;
+        }
+        before = now;
+    }
+    return changed;
+}
+
+}  // namespace yolkanto

@@ -1,0 +1,117 @@
+// The painter's colours: the traditional theme at start, the blinking cover, bought themes,
+// greyed captions and system colours that follow the desktop.
+#include <QPalette>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "painted_game.h"
+#include "qt/system_colours.h"
+
+namespace yolkanto::testing {
+namespace {
+
+struct Spot {
+    const char* what;
+    QPoint at;
+    QRgb colour;
+};
+
+void expectSpots(const QImage& image, std::initializer_list<Spot> spots) {
+    for (auto& spot : spots)
+        EXPECT_EQ(QColor(image.pixel(spot.at)).name(), QColor(spot.colour).name()) << spot.what;
+}
+
+// Pixels of `r` in `image` that are `colour`, give or take `tolerance` in each channel.
+int countOf(const QImage& image, const QRect& r, QRgb colour, int tolerance = 0) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            QRgb p = image.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(colour)) <= tolerance && std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
+                 std::abs(qBlue(p) - qBlue(colour)) <= tolerance;
+        }
+    return n;
+}
+
+// The strip without the frame lines that lie on its edges.
+QRect stripInside(const Form1& f) { return pixelsOf(f.Label1).adjusted(1, 1, -1, -1); }
+
+TEST(PainterColours, TheWindowOpensInTheTraditionalColours) {
+    PaintedGame game;
+    expectSpots(game.render(), {
+        {"window background between the colour blocks", {48, 200}, 0x8080FF},
+        {"LabelDec1 left of the reels", {10, 200}, 0xC0C0FF},
+        {"LabelDec2 behind the picture area", {300, 200}, 0xC0C0FF},
+        {"LabelCredit right of its caption", {200, 326}, 0xC0C0FF},
+        {"grey cover over the advertising strip", {500, 232}, 0xE0E0E0},
+        {"the greeting's white label, left of its text", {347, 20}, 0xFFFFFF},
+    });
+}
+
+TEST(PainterColours, TheAdvertisingStripShowsOnlyWhileItsCoverIsAway) {
+    PaintedGame game;
+    QRect strip = stripInside(game.f());
+    EXPECT_EQ(countOf(game.render(), strip, 0xE0E0E0), strip.width() * strip.height());
+
+    game.wait(500);
+    QImage uncovered = game.render();
+    EXPECT_EQ(countOf(uncovered, strip, 0xE0E0E0), 0);
+    EXPECT_GT(countOf(uncovered, strip, 0xFFFFFF), strip.width() * strip.height() / 2);
+
+    game.wait(500);
+    EXPECT_EQ(countOf(game.render(), strip, 0xE0E0E0), strip.width() * strip.height());
+}
+
+TEST(PainterColours, ABoughtThemeRecoloursTheWindowAtTheNextRefresh) {
+    PaintedGame game;
+    game.type("sumrak");
+    game.click(game.f().ImageCommand3);
+    game.click(game.f().LabelTheme3);
+    game.click(game.f().Command10);
+    ASSERT_EQ(game.boxes.shown.size(), 1u);
+    game.wait(1000);
+    QImage shot = game.render();
+    expectSpots(shot, {
+        {"window background", {48, 200}, 0xC00000},
+        {"LabelDec1", {10, 200}, 0x400000},
+        {"LabelCredit", {200, 326}, 0x400000},
+        {"grey cover, which keeps its colour", {500, 232}, 0xE0E0E0},
+    });
+    QRect credit = pixelsOf(game.f().LabelCredit);
+    EXPECT_GT(countOf(shot, credit, 0xFF0000), 0) << "the credit is written in the theme's red";
+}
+
+TEST(PainterColours, AnUnavailableLabelDrawsItsCaptionGreyed) {
+    PaintedGame game;
+    QImage shot = game.render();
+    ASSERT_FALSE(game.f().LabelBetMinus.Enabled);
+    // Text is smoothed at its edges; its core has the text colour.
+    EXPECT_EQ(countOf(shot, pixelsOf(game.f().LabelBetMinus), 0x0000FF, 60), 0);
+    EXPECT_GT(countOf(shot, pixelsOf(game.f().LabelBetPlus), 0x0000FF, 60), 3);
+}
+
+// The "Ледяная" theme is drawn in the desktop's colours, whatever they are when it is painted.
+TEST(PainterColours, SystemColoursFollowTheDesktopsScheme) {
+    PaintedGame game;
+    game.click(game.f().ImageCommand3);
+    QPoint option = pixelsOf(game.f().OptionTheme4).bottomRight() - QPoint(3, 3);
+    EXPECT_EQ(QColor(game.render().pixel(option)), QGuiApplication::palette().color(QPalette::Highlight));
+
+    QPalette original = QGuiApplication::palette();
+    QPalette changed = original;
+    changed.setColor(QPalette::Highlight, QColor(0x12, 0x34, 0x56));
+    QGuiApplication::setPalette(changed);
+    QRgb shown = game.render().pixel(option);
+    QGuiApplication::setPalette(original);
+    EXPECT_EQ(QColor(shown).name(), "#123456");
+}
+
+TEST(PainterColours, TheWinLineHasTheActiveTitleBarColour) {
+    PaintedGame game;
+    EXPECT_EQ(QColor(game.render().pixel(150, 176)), resolve(SystemColour::ActiveTitle));
+}
+
+}  // namespace
+}  // namespace yolkanto::testing

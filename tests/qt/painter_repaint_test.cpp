@@ -1,0 +1,74 @@
+// The window repaints only what changed; over a whole session that must give, pixel for pixel,
+// what a full repaint gives.
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "painted_game.h"
+#include "qt/changed_area.h"
+
+namespace yolkanto::testing {
+namespace {
+
+struct Step {
+    std::string what;
+    std::function<void(PaintedGame&)> act;
+};
+
+void expectSameImages(const QImage& partial, const QImage& full, const std::string& after) {
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            if (partial.pixel(x, y) != full.pixel(x, y)) {
+                ADD_FAILURE() << "after " << after << ": pixel " << x << ", " << y << " is "
+                              << QColor(partial.pixel(x, y)).name().toStdString() << " instead of "
+                              << QColor(full.pixel(x, y)).name().toStdString();
+                return;
+            }
+}
+
+TEST(PainterRepaint, RepaintingOnlyTheChangedAreaKeepsTheScreenExact) {
+    PaintedGame game;
+    auto& f = game.f();
+    std::vector<Step> steps;
+    auto waitIn = [&](int total, int step, const std::string& what) {
+        for (int t = step; t <= total; t += step)
+            steps.push_back({what + " " + std::to_string(t) + " ms", [step](PaintedGame& g) { g.wait(step); }});
+    };
+    auto click = [&](Element& e) { steps.push_back({"a click on " + e.name(), [&e](PaintedGame& g) { g.click(e); }}); };
+
+    steps.push_back({"three rings drawn", [](PaintedGame& g) { g.draw({0, 0, 0}); }});
+    click(f.ImageCommand1);
+    waitIn(1600, 25, "spinning");
+    click(f.ImageCommand8);
+    waitIn(1500, 50, "paying out");
+    click(f.LabelBetPlus);
+    click(f.ImageCommand3);
+    steps.push_back({"a password typed", [](PaintedGame& g) { g.type("nadpis"); }});
+    click(f.ImageCommand3);
+    click(f.OptionTheme1);
+    click(f.Command9);
+    click(f.LabelBar1);
+    click(f.LabelTheme1);
+    waitIn(1000, 100, "the theme coming");
+    click(f.Command10);
+    steps.push_back({"a symbol lent to a result", [](PaintedGame& g) { g.f().ImageNumber2.Picture = g.f().Image3.Picture; }});
+    waitIn(300, 100, "after the shop");
+
+    ChangedArea changed(f);
+    QImage screen = game.render();
+    for (auto& step : steps) {
+        step.act(game);
+        QPainter painter(&screen);
+        for (const QRect& area : changed.take()) paintForm(painter, f, area);
+        painter.end();
+        expectSameImages(screen, game.render(), step.what);
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace yolkanto::testing

@@ -1,0 +1,96 @@
+// What lies above what: hidden frames, the gamble panel over the display frames, clipping by
+// frames, and pictures whose transparent pixels show what lies beneath.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "painted_game.h"
+#include "qt/qt_pictures.h"
+
+namespace yolkanto::testing {
+namespace {
+
+constexpr Colour Green = Colour::rgb(0x00FF00);
+
+// Paints everything in and of the frames loud green and gives every label a caption of its own.
+void paintLoud(std::initializer_list<Frame*> frames) {
+    std::function<void(Element&)> loud = [&](Element& e) {
+        if (auto frame = dynamic_cast<Frame*>(&e)) frame->BackColor = Green;
+        if (auto label = dynamic_cast<Label*>(&e)) {
+            label->BackColor = Green;
+            label->Caption = "8888888888888888";
+        }
+        if (auto image = dynamic_cast<Image*>(&e)) image->Picture = nullptr;
+        for (auto child : e.children()) loud(*child);
+    };
+    for (auto frame : frames) loud(*frame);
+}
+
+TEST(PainterStacking, AHiddenFrameAndEverythingInItLeaveNoTrace) {
+    PaintedGame game;
+    QImage before = game.render();
+    paintLoud({&game.f().Frame5, &game.f().FrameShop, &game.f().FrameBought});
+    EXPECT_EQ(game.render(), before);
+}
+
+TEST(PainterStacking, TheGamblePanelCoversTheDisplayFramesCompletely) {
+    PaintedGame game;
+    game.draw({7, 7, 7});
+    game.click(game.f().ImageCommand1);
+    game.wait(1501);
+    ASSERT_TRUE(game.f().Frame5.Visible) << "three heroes win";
+    QImage gamble = game.render();
+
+    auto& f = game.f();
+    paintLoud({&f.Frame1, &f.Frame2, &f.Frame3, &f.Frame10});
+    EXPECT_EQ(game.render(), gamble);
+
+    f.Frame5.Visible = false;
+    QImage uncovered = game.render();
+    QRect panel = pixelsOf(f.Frame5);
+    EXPECT_NE(uncovered.copy(panel), gamble.copy(panel));
+}
+
+TEST(PainterStacking, AFrameClipsWhatLiesOutsideIt) {
+    PaintedGame game;
+    auto& f = game.f();
+    game.click(f.ImageCommand3);
+    QImage shop = game.render();
+    // The colour holders lie below the bottom edge of their group "Темы".
+    f.LabelTextColor.Visible = true;
+    f.LabelTextColor.BackColor = Green;
+    EXPECT_EQ(game.render(), shop);
+}
+
+// A symbol lets the reel background show through its transparent pixels. The frame lines, the
+// win line and the title logo's lower edge lie over parts of the reel window and are left out.
+TEST(PainterStacking, ASymbolShowsTheReelBackgroundThroughItsTransparentPixels) {
+    PaintedGame game;
+    QImage shot = game.render();
+    const QImage* symbol = imageOf(game.f().ImageNumber1.Picture);
+    const QImage* background = imageOf(game.f().Image14[0].Picture);
+    ASSERT_TRUE(symbol && background);
+    ASSERT_EQ(symbol->size(), QSize(73, 145));
+    ASSERT_EQ(background->size(), QSize(73, 145));
+
+    QPoint origin = pixelsOf(game.f().ImageNumber1).topLeft();
+    int transparent = 0, opaque = 0;
+    for (int y = 4; y < 141; ++y) {
+        if (y >= 68 && y <= 76) continue;
+        for (int x = 2; x < 71; ++x) {
+            QRgb pixel = symbol->pixel(x, y), shown = shot.pixel(origin + QPoint(x, y));
+            if (qAlpha(pixel) == 0) {
+                ++transparent;
+                ASSERT_EQ(QColor(shown), QColor(background->pixel(x, y))) << "at " << x << ", " << y;
+            } else if (qAlpha(pixel) == 255) {
+                ++opaque;
+                ASSERT_EQ(QColor(shown), QColor(pixel)) << "at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(transparent, 100);
+    EXPECT_GT(opaque, 100);
+}
+
+}  // namespace
+}  // namespace yolkanto::testing

@@ -1,0 +1,35 @@
+// The fixed texts fit the labels they are written in, in the fonts the window draws them with.
+#include <gtest/gtest.h>
+
+#include "painted_game.h"
+#include "qt/element_looks.h"
+
+namespace yolkanto::testing {
+namespace {
+
+struct Fit {
+    const char* label;
+    int lines;  // at most
+};
+
+class PainterText : public ::testing::TestWithParam<Fit> {};
+
+TEST_P(PainterText, TheCaptionFitsItsLabel) {
+    PaintedGame game;
+    auto& label = dynamic_cast<Label&>(*game.f().find(GetParam().label));
+    QSize text = looks::captionSize(label);
+    QSize room = pixelsOf(label).size();
+    int lineHeight = looks::captionSize(game.f().Label14).height();
+    EXPECT_LE(text.width(), room.width());
+    EXPECT_LE(text.height(), room.height());
+    EXPECT_LE(text.height(), GetParam().lines * lineHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(HelpTextsAndCaptions, PainterText,
+                         ::testing::Values(Fit{"Label6", 8}, Fit{"LabelText1", 7}, Fit{"Label14", 1},
+                                           Fit{"Label2", 1}, Fit{"Label3", 1}, Fit{"Label10", 1},
+                                           Fit{"Label9", 2}, Fit{"Label7", 1}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace yolkanto::testing
