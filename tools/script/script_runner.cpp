@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <variant>
@@ -93,6 +94,12 @@ public:
         throw ScriptError("the text is not terminated");
     }
 
+    // A text in double quotes, or a single word as it stands.
+    std::string textOrWord() {
+        skipSpace();
+        return pos_ < line_.size() && line_[pos_] == '"' ? text() : word();
+    }
+
     std::string rest() {
         skipSpace();
         auto rest = line_.substr(pos_);
@@ -113,10 +120,20 @@ private:
     size_t pos_ = 0;
 };
 
-long long wholeNumber(const std::string& word) {
+// Eleven and a half days of the game's time: more than any story needs, and short enough
+// that a mistyped wait ends in seconds rather than never.
+constexpr long long LongestWait = 1'000'000'000;
+constexpr long long FarOutside = 1'000'000'000;
+constexpr long long LargestSeed = 1LL << 62;
+
+// A whole number within [lowest, highest], as a wait or a coordinate is written.
+long long wholeNumber(const std::string& word, long long lowest, long long highest) {
     auto value = readStrictNumber(word);
-    if (!value || *value != static_cast<long long>(*value) || *value < 0)
+    if (!value || *value != std::trunc(*value))
         throw ScriptError("\"" + word + "\" is not a whole number");
+    if (*value < double(lowest) || *value > double(highest))
+        throw ScriptError("\"" + word + "\" is not between " + std::to_string(lowest) + " and " +
+                          std::to_string(highest));
     return static_cast<long long>(*value);
 }
 
@@ -177,7 +194,7 @@ private:
     }
 
     void wait(Cursor& c) {
-        auto ms = wholeNumber(c.word());
+        auto ms = wholeNumber(c.word(), 0, LongestWait);
         c.end();
         game_.dispatcher.advanceTo(game_.dispatcher.now() + ms);
     }
@@ -191,14 +208,10 @@ private:
     }
 
     void clickAt(Cursor& c) {
-        auto x = c.word(), y = c.word();
+        auto x = wholeNumber(c.word(), -FarOutside, FarOutside);
+        auto y = wholeNumber(c.word(), -FarOutside, FarOutside);
         c.end();
-        auto toTwips = [](const std::string& word) {
-            auto value = readStrictNumber(word);
-            if (!value) throw ScriptError("\"" + word + "\" is not a number");
-            return int(*value);
-        };
-        game_.dispatcher.clickAt(toTwips(x), toTwips(y));
+        game_.dispatcher.clickAt(int(x), int(y));
     }
 
     void type(Cursor& c) {
@@ -228,7 +241,7 @@ private:
     }
 
     void seed(Cursor& c) {
-        auto n = wholeNumber(c.word());
+        auto n = wholeNumber(c.word(), 0, LargestSeed);
         c.end();
         random_.seed(std::uint64_t(n));
     }
@@ -288,7 +301,8 @@ private:
 
     void print(Cursor& c) {
         auto expr = c.rest();
-        out_ << expr << " = " << evaluate(expr).printed << '\n';
+        auto value = evaluate(expr);  // before anything is written: a wrong expression prints nothing
+        out_ << expr << " = " << value.printed << '\n';
     }
 
     static bool matches(const Value& actual, const std::string& expected) {
@@ -326,7 +340,7 @@ private:
     }
 
     void screenshot(Cursor& c) {
-        auto file = c.text();
+        auto file = c.textOrWord();
         c.end();
         if (!renderForm(game_.form).save(QString::fromStdString(file), "PNG"))
             throw ScriptError("cannot write the screenshot \"" + file + "\"");
@@ -358,6 +372,11 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err, const std:
     } catch (const ScriptError& error) {
         out.flush();
         err << "line " << number << ": " << error.what() << '\n';
+        return ScriptWrong;
+    } catch (const std::exception& error) {
+        // Not the script's fault, but the run still ends with a message instead of a crash.
+        out.flush();
+        err << "line " << number << ": the game failed: " << error.what() << '\n';
         return ScriptWrong;
     }
 }
