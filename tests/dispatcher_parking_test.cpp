@@ -1,13 +1,13 @@
 // Parking: a timer whose tick changed nothing sleeps until the model changes, then resumes on
 // its own schedule exactly as if it had ticked all along.
+#include "platform/dispatcher.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/dispatcher.h"
 
 namespace yolkanto {
 namespace {

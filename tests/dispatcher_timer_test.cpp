@@ -1,4 +1,6 @@
 // Timers on the dispatcher: fresh intervals, time order, ties, no drift, stalls, modal handlers.
+#include "platform/dispatcher.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,8 +8,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/dispatcher.h"
 
 namespace yolkanto {
 namespace {
@@ -32,8 +32,12 @@ protected:
         }
         button.placeIn(window);
         button.rect = {0, 0, 100, 100};
-        dispatcher.onClick(button, [this] { if (onClick) onClick(); });
-        dispatcher.onLoad([this] { if (onLoad) onLoad(); });
+        dispatcher.onClick(button, [this] {
+            if (onClick) onClick();
+        });
+        dispatcher.onLoad([this] {
+            if (onLoad) onLoad();
+        });
     }
 
     void clickAt(std::int64_t time, std::function<void()> work) {
@@ -168,7 +172,10 @@ TEST_F(Clockwork, TicksDueTogetherComeInTableOrderWhateverOrderTheyWereSwitchedO
 TEST_F(Clockwork, AnEarlierTickComesFirstWhateverTheTableOrder) {
     dispatcher.load();
     clickAt(0, [&] { A.Enabled = true; });
-    clickAt(60, [&] { B.Interval = 30; B.Enabled = true; });
+    clickAt(60, [&] {
+        B.Interval = 30;
+        B.Enabled = true;
+    });
     dispatcher.advanceTo(100);
     EXPECT_EQ(ticks, (Ticks{{90, "B"}, {100, "A"}}));
 }

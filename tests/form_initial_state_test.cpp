@@ -1,5 +1,7 @@
 // Form1 as it opens: places, looks, states, pointers and stacking, checked at the spots a
 // player or a designer would look at first.
+#include "support/test_game.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,14 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/test_game.h"
-
 namespace yolkanto::testing {
 namespace {
 
-std::string show(Element& e, PropertyName name) {
-    return propertyText(e, name).value_or("no such property");
-}
+std::string show(Element& e, PropertyName name) { return propertyText(e, name).value_or("no such property"); }
 
 class OpeningWindow : public ::testing::Test {
 protected:
@@ -41,52 +39,94 @@ TEST_F(OpeningWindow, AmountsTagsAndStates) {
         PropertyName property;
         const char* value;
     } spots[] = {
-        {"LabelCredit", P::Caption, "100"},       {"LabelBet", P::Caption, "5"},
-        {"LabelPrize", P::Caption, "0"},          {"Labelfinalprize", P::Caption, "0"},
-        {"LabelMoney", P::Caption, "0"},          {"LabelGenerator", P::Caption, "Ge ner."},
-        {"LabelGenerator", P::Visible, "false"},  {"LabelBetMinus", P::Enabled, "false"},
-        {"LabelBetMinus", P::Caption, "<"},       {"LabelBetPlus", P::Enabled, "true"},
-        {"LabelBetPlus", P::Caption, ">"},        {"ImageCommand1", P::Enabled, "true"},
-        {"ImageCommand1", P::Tag, "0"},           {"ImageNewGame", P::Tag, "Locked"},
-        {"ImageCommand8", P::Tag, "Enabled"},     {"ImageCommand7", P::Tag, "Enabled"},
-        {"ImageCommand7", P::Enabled, "true"},    {"ImageCommand8", P::Enabled, "true"},
-        {"Imagechanging", P::Tag, "0"},           {"ImageEmpty", P::Tag, "0"},
-        {"ImageEmpty", P::Visible, "false"},      {"Label1", P::Tag, "0"},
-        {"Label1", P::Visible, "true"},           {"ImageNumber1", P::Tag, "0"},
-        {"ImageNumber3", P::Visible, "true"},     {"ImageRotate2", P::Tag, "0"},
-        {"ImageRotate32", P::Tag, "0"},           {"ImageRotate32", P::Visible, "false"},
-        {"ImageRotate21", P::Visible, "false"},   {"Frame5", P::Visible, "false"},
-        {"FrameShop", P::Visible, "false"},       {"FrameBought", P::Visible, "false"},
-        {"ShapeA1", P::Visible, "false"},         {"Line30", P::Visible, "true"},
-        {"ImageS", P::Visible, "false"},          {"ImageR", P::Visible, "false"},
-        {"Image6", P::Visible, "true"},           {"ImageA10", P::Visible, "true"},
-        {"Image5", P::Visible, "false"},          {"ImageC10", P::Visible, "false"},
-        {"Label8", P::Caption, "    $"},          {"Label7", P::Caption, "колец"},
-        {"Label14", P::Caption, "Сумма колец:"},  {"Label16(0)", P::Caption, "?"},
-        {"Label16(1)", P::Caption, "?"},          {"TextPassword", P::Text, "Для пароля"},
-        {"OptionTheme3", P::Tag, "2500"},         {"OptionTheme3", P::Value, "false"},
-        {"OptionTheme1", P::Tag, "1000"},         {"OptionTheme5", P::Tag, "10000"},
-        {"OptionBar2", P::Tag, "100000"},         {"OptionBar1", P::Tag, "50000"},
-        {"OptionBlink3", P::Tag, "5000"},         {"OptionBlink2", P::Tag, "2500"},
-        {"OptionBar1", P::Visible, "true"},       {"LabelTheme0", P::Visible, "true"},
-        {"LabelTheme0", P::Tag, ""},              {"LabelTheme4", P::Visible, "false"},
-        {"LabelBar0", P::Visible, "true"},        {"LabelBar2", P::Visible, "false"},
-        {"LabelBlink1", P::Visible, "true"},      {"LabelBlink3", P::Visible, "false"},
-        {"LabelFonColor", P::Visible, "false"},   {"Line1", P::Visible, "false"},
-        {"Timer1", P::Interval, "125"},           {"Timer1", P::Enabled, "false"},
-        {"Timer2", P::Interval, "500"},           {"Timer2", P::Enabled, "false"},
-        {"Timer3", P::Interval, "1"},             {"Timer3", P::Enabled, "false"},
-        {"Timer4", P::Interval, "100"},           {"Timer4", P::Enabled, "false"},
-        {"Timer5", P::Interval, "500"},           {"Timer5", P::Enabled, "true"},
-        {"Timer6", P::Interval, "100"},           {"Timer6", P::Enabled, "true"},
-        {"Timer7", P::Interval, "1500"},          {"Timer7", P::Enabled, "false"},
-        {"Timer8", P::Interval, "1"},             {"Timer8", P::Enabled, "true"},
-        {"Timer9", P::Interval, "1000"},          {"Timer9", P::Enabled, "true"},
-        {"TimerAnimation", P::Interval, "100"},   {"TimerAnimation", P::Enabled, "false"},
+        {"LabelCredit", P::Caption, "100"},
+        {"LabelBet", P::Caption, "5"},
+        {"LabelPrize", P::Caption, "0"},
+        {"Labelfinalprize", P::Caption, "0"},
+        {"LabelMoney", P::Caption, "0"},
+        {"LabelGenerator", P::Caption, "Ge ner."},
+        {"LabelGenerator", P::Visible, "false"},
+        {"LabelBetMinus", P::Enabled, "false"},
+        {"LabelBetMinus", P::Caption, "<"},
+        {"LabelBetPlus", P::Enabled, "true"},
+        {"LabelBetPlus", P::Caption, ">"},
+        {"ImageCommand1", P::Enabled, "true"},
+        {"ImageCommand1", P::Tag, "0"},
+        {"ImageNewGame", P::Tag, "Locked"},
+        {"ImageCommand8", P::Tag, "Enabled"},
+        {"ImageCommand7", P::Tag, "Enabled"},
+        {"ImageCommand7", P::Enabled, "true"},
+        {"ImageCommand8", P::Enabled, "true"},
+        {"Imagechanging", P::Tag, "0"},
+        {"ImageEmpty", P::Tag, "0"},
+        {"ImageEmpty", P::Visible, "false"},
+        {"Label1", P::Tag, "0"},
+        {"Label1", P::Visible, "true"},
+        {"ImageNumber1", P::Tag, "0"},
+        {"ImageNumber3", P::Visible, "true"},
+        {"ImageRotate2", P::Tag, "0"},
+        {"ImageRotate32", P::Tag, "0"},
+        {"ImageRotate32", P::Visible, "false"},
+        {"ImageRotate21", P::Visible, "false"},
+        {"Frame5", P::Visible, "false"},
+        {"FrameShop", P::Visible, "false"},
+        {"FrameBought", P::Visible, "false"},
+        {"ShapeA1", P::Visible, "false"},
+        {"Line30", P::Visible, "true"},
+        {"ImageS", P::Visible, "false"},
+        {"ImageR", P::Visible, "false"},
+        {"Image6", P::Visible, "true"},
+        {"ImageA10", P::Visible, "true"},
+        {"Image5", P::Visible, "false"},
+        {"ImageC10", P::Visible, "false"},
+        {"Label8", P::Caption, "    $"},
+        {"Label7", P::Caption, "колец"},
+        {"Label14", P::Caption, "Сумма колец:"},
+        {"Label16(0)", P::Caption, "?"},
+        {"Label16(1)", P::Caption, "?"},
+        {"TextPassword", P::Text, "Для пароля"},
+        {"OptionTheme3", P::Tag, "2500"},
+        {"OptionTheme3", P::Value, "false"},
+        {"OptionTheme1", P::Tag, "1000"},
+        {"OptionTheme5", P::Tag, "10000"},
+        {"OptionBar2", P::Tag, "100000"},
+        {"OptionBar1", P::Tag, "50000"},
+        {"OptionBlink3", P::Tag, "5000"},
+        {"OptionBlink2", P::Tag, "2500"},
+        {"OptionBar1", P::Visible, "true"},
+        {"LabelTheme0", P::Visible, "true"},
+        {"LabelTheme0", P::Tag, ""},
+        {"LabelTheme4", P::Visible, "false"},
+        {"LabelBar0", P::Visible, "true"},
+        {"LabelBar2", P::Visible, "false"},
+        {"LabelBlink1", P::Visible, "true"},
+        {"LabelBlink3", P::Visible, "false"},
+        {"LabelFonColor", P::Visible, "false"},
+        {"Line1", P::Visible, "false"},
+        {"Timer1", P::Interval, "125"},
+        {"Timer1", P::Enabled, "false"},
+        {"Timer2", P::Interval, "500"},
+        {"Timer2", P::Enabled, "false"},
+        {"Timer3", P::Interval, "1"},
+        {"Timer3", P::Enabled, "false"},
+        {"Timer4", P::Interval, "100"},
+        {"Timer4", P::Enabled, "false"},
+        {"Timer5", P::Interval, "500"},
+        {"Timer5", P::Enabled, "true"},
+        {"Timer6", P::Interval, "100"},
+        {"Timer6", P::Enabled, "true"},
+        {"Timer7", P::Interval, "1500"},
+        {"Timer7", P::Enabled, "false"},
+        {"Timer8", P::Interval, "1"},
+        {"Timer8", P::Enabled, "true"},
+        {"Timer9", P::Interval, "1000"},
+        {"Timer9", P::Enabled, "true"},
+        {"TimerAnimation", P::Interval, "100"},
+        {"TimerAnimation", P::Enabled, "false"},
     };
     for (auto& s : spots) EXPECT_EQ(show(get(s.element), s.property), s.value) << s.element;
-    for (auto& tag : {"LabelTheme1", "LabelTheme2", "LabelTheme3", "LabelTheme4", "LabelTheme5",
-                      "LabelBar1", "LabelBar2", "LabelBlink2", "LabelBlink3"})
+    for (auto& tag : {"LabelTheme1", "LabelTheme2", "LabelTheme3", "LabelTheme4", "LabelTheme5", "LabelBar1",
+                      "LabelBar2", "LabelBlink2", "LabelBlink3"})
         EXPECT_NE(show(get(tag), PropertyName::Tag), "") << tag << " needs a password";
 }
 
@@ -282,25 +322,26 @@ TEST_F(OpeningWindow, FontsAlignmentAndStretching) {
     EXPECT_EQ(f.Command10.font, (Font{Face::Arial, 12, true}));
     EXPECT_EQ(f.font, window);
 
-    for (auto image : {&f.Image15, &f.ImageNumber1, &f.ImageNumber3, &f.Image14[2], &f.Image10,
-                       &f.Image11, &f.Imagechanging, &f.ImageS, &f.ImageCool})
+    for (auto image : {&f.Image15, &f.ImageNumber1, &f.ImageNumber3, &f.Image14[2], &f.Image10, &f.Image11,
+                       &f.Imagechanging, &f.ImageS, &f.ImageCool})
         EXPECT_TRUE(image->stretch) << image->name();
-    for (auto image : {&f.ImageCommand3, &f.ImageEmpty, &f.ImageRotate2, &f.ImageRotate31,
-                       &f.ImageCommand1, &f.ImageCommand8, &f.Image13, &f.Image16})
+    for (auto image : {&f.ImageCommand3, &f.ImageEmpty, &f.ImageRotate2, &f.ImageRotate31, &f.ImageCommand1,
+                       &f.ImageCommand8, &f.Image13, &f.Image16})
         EXPECT_FALSE(image->stretch) << image->name();
 }
 
 TEST_F(OpeningWindow, ButtonsShowTheButtonPointerAndTheWindowItsOwn) {
     auto& f = game.f();
-    for (Element* e : std::initializer_list<Element*>{&f.ImageCommand1, &f.ImageNewGame, &f.ImageCommand3,
-                                                      &f.ImageCommand7, &f.ImageCommand8, &f.Command9,
-                                                      &f.Command10})
+    for (Element* e :
+         std::initializer_list<Element*>{&f.ImageCommand1, &f.ImageNewGame, &f.ImageCommand3,
+                                         &f.ImageCommand7, &f.ImageCommand8, &f.Command9, &f.Command10})
         EXPECT_EQ(e->pointer, Pointer::Button) << e->name();
     for (Element* e : std::initializer_list<Element*>{&f, &f.LabelDec1, &f.Image10, &f.Image15, &f.Label9,
                                                       &f.Line30, &f.ShapeA1, &f.ImageEmpty, &f.ImageNumber2})
         EXPECT_EQ(e->pointer, Pointer::Window) << e->name();
-    for (Element* e : std::initializer_list<Element*>{&f.LabelCredit, &f.Label16[0], &f.TextPassword, &f.Frame1,
-                                                      &f.OptionTheme1, &f.LabelTheme0, &f.Imagechanging})
+    for (Element* e :
+         std::initializer_list<Element*>{&f.LabelCredit, &f.Label16[0], &f.TextPassword, &f.Frame1,
+                                         &f.OptionTheme1, &f.LabelTheme0, &f.Imagechanging})
         EXPECT_EQ(e->pointer, Pointer::Standard) << e->name();
 }
 
@@ -369,16 +410,17 @@ TEST_F(OpeningWindow, FramesLieAboveTheLabelsAndImagesInTheirOrder) {
         return frames;
     };
     auto& f = game.f();
-    EXPECT_EQ(framesOf(f), (std::vector<std::string>{"FrameShop", "FrameBought", "Frame5", "Frame10", "Frame3",
-                                                     "Frame2", "Frame1"}));
+    EXPECT_EQ(framesOf(f), (std::vector<std::string>{"FrameShop", "FrameBought", "Frame5", "Frame10",
+                                                     "Frame3", "Frame2", "Frame1"}));
     EXPECT_EQ(framesOf(f.FrameBought), (std::vector<std::string>{"Frame11", "Frame8", "Frame7"}));
     framesOf(f.FrameShop);
     std::vector<std::string> shopFront;
     for (auto e : f.FrameShop.children())
         if (e->kind() == Kind::Option || e->kind() == Kind::Command) shopFront.push_back(e->name());
-    EXPECT_EQ(shopFront, (std::vector<std::string>{"OptionBlink3", "OptionBlink2", "Command10", "OptionBar2",
-                                                   "OptionBar1", "OptionTheme5", "OptionTheme4", "OptionTheme3",
-                                                   "OptionTheme2", "OptionTheme1", "Command9"}));
+    EXPECT_EQ(shopFront,
+              (std::vector<std::string>{"OptionBlink3", "OptionBlink2", "Command10", "OptionBar2",
+                                        "OptionBar1", "OptionTheme5", "OptionTheme4", "OptionTheme3",
+                                        "OptionTheme2", "OptionTheme1", "Command9"}));
 }
 
 TEST_F(OpeningWindow, NothingRunsButTheFourTimersOfTheStart) {

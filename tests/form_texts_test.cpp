@@ -1,9 +1,9 @@
 // The window's fixed texts, letter for letter as the player reads them.
+#include "support/test_game.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "support/test_game.h"
 
 namespace yolkanto::testing {
 namespace {

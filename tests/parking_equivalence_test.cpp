@@ -21,9 +21,9 @@ std::string folderWithReelStyle() {
     auto folder = std::filesystem::path(::testing::TempDir()) / "parking-equivalence";
     auto style = folder / "Data/Normal/00Path89";
     std::filesystem::create_directories(style);
-    for (auto name : {"Ring_Ok.gif", "Bar_Ok.gif", "Spin_Ok.gif", "Pompel_Ok.gif", "Lirra_Ok.gif",
-                      "Grumbo_Ok.gif", "Velto_Ok.gif", "Zorvo_Ok.gif", "Team_Ok.gif", "Emerald_Ok.gif",
-                      "Blur_2.gif", "Blur_3.gif"})
+    for (auto name :
+         {"Ring_Ok.gif", "Bar_Ok.gif", "Spin_Ok.gif", "Pompel_Ok.gif", "Lirra_Ok.gif", "Grumbo_Ok.gif",
+          "Velto_Ok.gif", "Zorvo_Ok.gif", "Team_Ok.gif", "Emerald_Ok.gif", "Blur_2.gif", "Blur_3.gif"})
         std::ofstream(style / name) << "GIF89a";
     return folder.string();
 }
@@ -42,15 +42,26 @@ public:
             return "  wait " + std::to_string(ms);
         }
         // A Yes/No box always finds an answer, so no box goes unanswered in either game.
-        if (a.boxes.answers.empty()) both(a, b, [answer = pick(2) ? Answer::Yes : Answer::No](TestGame& g) {
-            g.answer(answer);
-        });
+        if (a.boxes.answers.empty())
+            both(a, b, [answer = pick(2) ? Answer::Yes : Answer::No](TestGame& g) { g.answer(answer); });
         switch (pick(20)) {
-        case 0: case 1: case 2: case 3: case 4: case 5: return wait(a, b);
-        case 6: case 7: case 8: case 9: return clickElement(a, b, pick(a.f().elements().size()));
-        case 10: case 11: return clickPoint(a, b);
-        case 12: case 13: case 14: return clickCommand(a, b);
-        case 15: case 16: return draw(a, b);
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: return wait(a, b);
+        case 6:
+        case 7:
+        case 8:
+        case 9: return clickElement(a, b, pick(a.f().elements().size()));
+        case 10:
+        case 11: return clickPoint(a, b);
+        case 12:
+        case 13:
+        case 14: return clickCommand(a, b);
+        case 15:
+        case 16: return draw(a, b);
         case 17: return type(a, b);
         case 18: return buy(a, b);
         default: {
@@ -80,14 +91,17 @@ private:
     // the last click or on the clock's own grid. Some are walked in single milliseconds, since a
     // 1 ms timer shows a late or early tick for one millisecond only.
     std::string wait(TestGame& a, TestGame& b) {
-        static const std::int64_t sinceClick[] = {0, 1, 2, 3, 99, 100, 101, 124, 125, 126, 499, 500, 501,
-                                                  999, 1000, 1001, 1499, 1500, 1501, 1502, 1503, 3000};
+        static const std::int64_t sinceClick[] = {0,    1,    2,    3,    99,   100, 101,  124,
+                                                  125,  126,  499,  500,  501,  999, 1000, 1001,
+                                                  1499, 1500, 1501, 1502, 1503, 3000};
         static const std::int64_t grids[] = {100, 125, 500, 1000};
         static const std::int64_t ranges[][2] = {{2, 20}, {20, 150}, {100, 600}, {500, 3100}, {3000, 60000}};
         auto now = a.dispatcher().now();
         std::int64_t ms;
         switch (pick(4)) {
-        case 0: ms = std::max<std::int64_t>(0, lastClick_ + sinceClick[pick(std::size(sinceClick))] - now); break;
+        case 0:
+            ms = std::max<std::int64_t>(0, lastClick_ + sinceClick[pick(std::size(sinceClick))] - now);
+            break;
         case 1: {
             auto grid = grids[pick(std::size(grids))];
             ms = (now / grid + 1) * grid - now + std::int64_t(pick(3)) - 1;
@@ -123,9 +137,10 @@ private:
     std::string clickCommand(TestGame& a, TestGame& b) {
         static const char* commands[] = {
             "ImageCommand1", "ImageCommand1", "ImageCommand1", "ImageCommand7", "ImageCommand8",
-            "ImageCommand8", "LabelBetPlus", "LabelBetMinus", "ImageNewGame", "ImageCommand3",
-            "Command10", "LabelBar0", "LabelBar1", "LabelBar2", "LabelBlink1", "LabelBlink2",
-            "LabelBlink3", "LabelTheme0", "LabelTheme1", "LabelTheme3", "LabelTheme4",
+            "ImageCommand8", "LabelBetPlus",  "LabelBetMinus", "ImageNewGame",  "ImageCommand3",
+            "Command10",     "LabelBar0",     "LabelBar1",     "LabelBar2",     "LabelBlink1",
+            "LabelBlink2",   "LabelBlink3",   "LabelTheme0",   "LabelTheme1",   "LabelTheme3",
+            "LabelTheme4",
         };
         auto name = commands[pick(std::size(commands))];
         clickBoth(a, b, [name](TestGame& g) { g.click(*g.f().find(name)); });
@@ -145,9 +160,9 @@ private:
     }
 
     std::string type(TestGame& a, TestGame& b) {
-        static const char* texts[] = {"yolkin", "elektrika", "sumrak", "moroznyiles", "krasnyishar",
-                                      "nadpis", "zorvoadvance", "fejerverkbang", "siyayushi",
-                                      "", "Для пароля", "SUMRAK", "sumrak "};
+        static const char* texts[] = {
+            "yolkin",        "elektrika", "sumrak", "moroznyiles", "krasnyishar", "nadpis", "zorvoadvance",
+            "fejerverkbang", "siyayushi", "",       "Для пароля",  "SUMRAK",      "sumrak "};
         auto text = texts[pick(std::size(texts))];
         both(a, b, [text](TestGame& g) { g.type(text); });
         return std::string("type \"") + text + "\"";

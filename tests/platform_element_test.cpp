@@ -1,7 +1,7 @@
 // Elements and their properties: changes, revisions, colours and shared pictures.
-#include <gtest/gtest.h>
-
 #include "platform/model.h"
+
+#include <gtest/gtest.h>
 
 namespace yolkanto {
 namespace {

@@ -1,15 +1,15 @@
 // Which element a click on the window reaches: stacking, clipping, hidden panels, lines.
+#include "support/test_game.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "support/test_game.h"
 
 namespace yolkanto::testing {
 namespace {
 
 struct Spot {
-    int x, y;  // window twips
+    int x, y;             // window twips
     const char* reaches;  // nullptr: nothing, the bare window
     const char* why;
 };
@@ -19,7 +19,8 @@ std::string nameAt(TestGame& game, int x, int y) {
     return e ? e->name() : "nothing";
 }
 
-void expectSpots(TestGame& game, std::initializer_list<Spot> spots) {
+template <size_t N>
+void expectSpots(TestGame& game, const Spot (&spots)[N]) {
     for (auto& s : spots)
         EXPECT_EQ(nameAt(game, s.x, s.y), s.reaches ? s.reaches : "nothing")
             << "at " << s.x << ", " << s.y << ": " << s.why;
@@ -27,7 +28,7 @@ void expectSpots(TestGame& game, std::initializer_list<Spot> spots) {
 
 TEST(HitTest, TheWindowAsItOpens) {
     TestGame game;
-    expectSpots(game, {
+    const Spot opening[] = {
         {1387, 2647, "ImageNumber1", "the strip frames over the result are hidden"},
         {1387, 2640, "ImageNumber1", "the win line takes no clicks"},
         {2400, 2000, "ImageNumber2", "reel 2"},
@@ -64,7 +65,8 @@ TEST(HitTest, TheWindowAsItOpens) {
         {1000, -1, nullptr, "the logo's top lies above the client area"},
         {4000, 8249, nullptr, "the bottom row of the window"},
         {4000, 8250, nullptr, "below the window"},
-    });
+    };
+    expectSpots(game, opening);
 }
 
 TEST(HitTest, AShownElementTakesTheClickAndALineOrShapeNever) {
@@ -74,30 +76,33 @@ TEST(HitTest, AShownElementTakesTheClickAndALineOrShapeNever) {
     f.ShapeA1.Visible = true;
     f.ImageRotate2.Visible = true;
     f.Label1.Visible = false;
-    expectSpots(game, {
+    const Spot shown[] = {
         {1000, 2300, "ImageEmpty", "the banner lies over the reels"},
         {1000, 2420, "ImageEmpty", "the shape in front of the banner takes no clicks"},
         {750, 2500, nullptr, "nor does the shape where it stands alone"},
         {1387, 1800, "ImageRotate2", "strip frame B lies over the result"},
         {6000, 3400, "Label3", "the advertising strip, its cover hidden"},
-    });
+    };
+    expectSpots(game, shown);
     f.ImageRotate2.Visible = false;
     f.ImageRotate1.Visible = true;
-    expectSpots(game, {{1387, 1800, "ImageRotate1", "strip frame A lies over the result"}});
+    const Spot frameA[] = {{1387, 1800, "ImageRotate1", "strip frame A lies over the result"}};
+    expectSpots(game, frameA);
 }
 
 TEST(HitTest, TheGamblePanelCoversTheDisplayFrames) {
     TestGame game;
     auto& f = game.f();
     f.Frame5.Visible = true;
-    expectSpots(game, {
+    const Spot panel[] = {
         {300, 4900, "Label14", "the stake's caption where the credit was"},
         {2740, 4180, "Label12", "the gamble hint where the bet arrow was"},
         {500, 6000, "Label16(0)", "the left question mark where the rules were"},
         {420, 5240, "Frame5", "the hidden rival portrait lets the click through to the panel"},
         {2000, 5500, "Imagechanging", "the portrait"},
         {4000, 7000, "ImageCommand8", "the collect button"},
-    });
+    };
+    expectSpots(game, panel);
 }
 
 TEST(HitTest, TheShopPanelsCoverTheReelsTheDisplayAndTheCommandRow) {
@@ -105,7 +110,7 @@ TEST(HitTest, TheShopPanelsCoverTheReelsTheDisplayAndTheCommandRow) {
     auto& f = game.f();
     f.FrameShop.Visible = true;
     f.FrameBought.Visible = true;
-    expectSpots(game, {
+    const Spot shop[] = {
         {1387, 2647, "LabelText1", "the help text over reel 1"},
         {300, 4900, "OptionTheme5", "a price option where the credit was"},
         {1245, 7687, "Command9", "the buy button where the spin button was"},
@@ -119,9 +124,11 @@ TEST(HitTest, TheShopPanelsCoverTheReelsTheDisplayAndTheCommandRow) {
         {7000, 1000, "Image10", "the top of the picture area stays visible"},
         {7000, 2000, "LabelBlink1", "the free win-blink label"},
         {8100, 6000, "Image16", "the right end of the prize table"},
-    });
+    };
+    expectSpots(game, shop);
     f.LabelFonColor.Visible = true;
-    expectSpots(game, {{4400, 4540, "FrameBought", "clipped by its frame even when shown"}});
+    const Spot clipped[] = {{4400, 4540, "FrameBought", "clipped by its frame even when shown"}};
+    expectSpots(game, clipped);
 }
 
 TEST(HitTest, AClickOnADisabledElementReachesNothingBeneathIt) {

@@ -1,11 +1,11 @@
 // Amount texts: lenient and strict reading, and plain decimal writing.
+#include "platform/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "platform/number_text.h"
 
 namespace yolkanto {
 namespace {

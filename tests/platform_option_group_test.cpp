@@ -1,10 +1,10 @@
 // Option groups: the option buttons of one container mark one at a time, as the player clicks.
+#include "platform/dispatcher.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
-
-#include "platform/dispatcher.h"
 
 namespace yolkanto {
 namespace {

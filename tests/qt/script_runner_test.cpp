@@ -30,7 +30,9 @@ std::string slurp(const fs::path& file) {
     return text.str();
 }
 
-fs::path scratch(const std::string& name) { return fs::path(::testing::TempDir()) / ("yolkanto-script-" + name); }
+fs::path scratch(const std::string& name) {
+    return fs::path(::testing::TempDir()) / ("yolkanto-script-" + name);
+}
 
 std::string quoted(const std::string& word) {
     std::string q = "'";
