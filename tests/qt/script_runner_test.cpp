@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,8 +31,11 @@ std::string slurp(const fs::path& file) {
     return text.str();
 }
 
+// A file of this test's own, so tests run side by side never share one.
 fs::path scratch(const std::string& name) {
-    return fs::path(::testing::TempDir()) / ("yolkanto-script-" + name);
+    auto test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return fs::path(::testing::TempDir()) /
+           ("yolkanto-script-" + std::to_string(getpid()) + "-" + test + "-" + name);
 }
 
 std::string quoted(const std::string& word) {
