@@ -229,5 +229,16 @@ TEST(ParkingEquivalence, ALongRandomSessionGivesTheSameWindowWithAndWithoutParki
     EXPECT_LT(parked.dispatcher().eventsDelivered(), plain.dispatcher().eventsDelivered() / 10);
 }
 
+TEST(ParkingEquivalence, AnIdleWindowDoesNotRunItsMillisecondTimersEveryMillisecond) {
+    TestGame game;
+    std::int64_t hour = 3'600'000;
+    game.wait(hour);
+    // The cover blinks and the portrait flips as ever; Timer8 and Timer9 wake after each of
+    // those changes for one tick each, instead of Timer8 ticking 3.6 million times.
+    auto blinksAndFlips = hour / 500 + hour / 100;
+    EXPECT_LT(game.dispatcher().eventsDelivered(), std::uint64_t(3 * blinksAndFlips));
+    EXPECT_EQ(game.f().LabelCredit.Caption, "100");
+}
+
 }  // namespace
 }  // namespace yolkanto::testing
