@@ -13,7 +13,10 @@ double credit(Form1& f) { return readNumber(f.LabelCredit.Caption); }
 
 // A bet above the credit or below the minimum would charge money the player does not have,
 // or spin for nothing.
-bool betIsPlayable(Form1& f) { return bet(f) <= credit(f) && bet(f) >= MinimumBet; }
+bool betIsPlayable(Form1& f) {
+    double stake = bet(f);
+    return stake <= credit(f) && stake >= MinimumBet;
+}
 
 }  // namespace
 
@@ -36,13 +39,16 @@ void ImageCommand1_Click(Form1& f) {
 }
 
 void spinGuard(Form1& f) {
-    if (!betIsPlayable(f)) {
+    // The guard runs every millisecond; pausing changes neither bet nor credit, so one reading
+    // serves both steps.
+    bool playable = betIsPlayable(f);
+    if (!playable) {
         f.ImageCommand1.Enabled = false;
         f.ImageCommand1.Picture = f.ImageC1na.Picture;
         f.ImageCommand1.Tag = "Paused By Timer 8";
     }
     // A pause outlives a gamble or a count: their own ends give the button back.
-    if (betIsPlayable(f) && f.ImageCommand1.Tag == "Paused By Timer 8" && !prizeInPlay(f)) {
+    if (playable && f.ImageCommand1.Tag == "Paused By Timer 8" && !prizeInPlay(f)) {
         f.ImageCommand1.Enabled = true;
         f.ImageCommand1.Picture = f.ImageC10.Picture;
         f.ImageCommand1.Tag = "0";
