@@ -112,10 +112,6 @@ public:
         collectPending_ = false;
         startCount(t, 0);
     }
-    // A reel style puts symbols 5, 6 and 7 into the three results; reels still turning draw later.
-    void restyle() {
-        if (spin_) spin_->reels = {5, 6, 7};
-    }
     // Something was pressed: the release tick comes 100 ms later, shared by all presses meanwhile.
     void press(std::int64_t t) {
         if (!releaseAt_) releaseAt_ = t + 100;
@@ -398,11 +394,16 @@ private:
     void visitTheShop() {
         if (!ledger.shopOpen() || coin()) click(f.ImageCommand3);
         for (int n = int(pick_() % 8); n > 0; --n) {
-            switch (weighted({5, 4, 1, 2})) {
+            switch (weighted({5, 4, 1, 2, 2})) {
             case 0: click(f.*PriceList[pick_() % PriceList.size()].option); break;
             case 1: click(f.Command9); break;
             case 2: click(f.ImageCommand3); break;
             case 3: wait(pick_() % 800); break;
+            case 4: {  // a new look, also while a spin waits for its judgement
+                Label* looks[] = {&f.LabelBar0, &f.LabelBar1, &f.LabelBar2, &f.LabelBlink2, &f.LabelTheme1};
+                click(*looks[pick_() % std::size(looks)]);
+                break;
+            }
             }
         }
         if (pick_() % 10) click(f.Command10);
@@ -507,8 +508,6 @@ private:
             ledger.leaveShop();
         } else if (&e == &f.Command9) {
             account(before, after);
-        } else if (&e == &f.LabelBar0 || &e == &f.LabelBar1 || &e == &f.LabelBar2) {
-            ledger.restyle();
         }
     }
 
