@@ -48,23 +48,23 @@ TEST(PrizeTable, EveryRowPaysAndPartialRowsCountFromTheLeft) {
         game.wait(1501);
         auto name = std::to_string(c.reels[0]) + std::to_string(c.reels[1]) + std::to_string(c.reels[2]);
         if (c.prize == 0) {
-            EXPECT_EQ(f.LabelPrize.Caption, "0") << name;
+            EXPECT_EQ(f.LabelPrize.Caption.get(), "0") << name;
             EXPECT_FALSE(f.Frame5.Visible) << name;
             EXPECT_TRUE(f.Timer3.Enabled) << name;
             EXPECT_TRUE(f.ImageCommand1.Enabled) << name;
         } else {
-            EXPECT_EQ(f.LabelPrize.Caption, std::to_string(c.prize)) << name;
-            EXPECT_EQ(f.Labelfinalprize.Caption, std::to_string(c.prize)) << name;
+            EXPECT_EQ(f.LabelPrize.Caption.get(), std::to_string(c.prize)) << name;
+            EXPECT_EQ(f.Labelfinalprize.Caption.get(), std::to_string(c.prize)) << name;
             EXPECT_TRUE(f.Frame5.Visible) << name;
             EXPECT_FALSE(f.Timer3.Enabled) << name;
             EXPECT_FALSE(f.ImageCommand1.Enabled) << name;
-            EXPECT_EQ(f.ImageCommand1.Picture, f.ImageC1na.Picture) << name;
+            EXPECT_EQ(f.ImageCommand1.Picture.get(), f.ImageC1na.Picture.get()) << name;
             EXPECT_FALSE(f.LabelBetPlus.Enabled) << name;
             EXPECT_FALSE(f.LabelBetMinus.Enabled) << name;
             EXPECT_TRUE(f.ImageCommand7.Enabled) << name;
             EXPECT_TRUE(f.ImageCommand8.Enabled) << name;
         }
-        EXPECT_EQ(f.LabelCredit.Caption, "95") << name;  // nothing is paid before the collect
+        EXPECT_EQ(f.LabelCredit.Caption.get(), "95") << name;  // nothing is paid before the collect
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(Judgement, AResultShowingNoSymbolHoldersPictureMatchesNothing) {
     EXPECT_EQ(prizeFor({0, std::nullopt, 0}), 15);
     Timer3_Timer(f);
     EXPECT_FALSE(f.Frame5.Visible);
-    EXPECT_EQ(f.LabelPrize.Caption, "0");
+    EXPECT_EQ(f.LabelPrize.Caption.get(), "0");
 }
 
 TEST_F(Judgement, TheSameHolderPictureOnTwoResultsIsTheSameSymbol) {
@@ -106,33 +106,33 @@ TEST_F(Judgement, ALosingResultIsJudgedAgainEveryMillisecondWithoutEffect) {
     spin({1, 2, 3});
     game.wait(50);
     EXPECT_TRUE(f.Timer3.Enabled);
-    EXPECT_EQ(f.LabelPrize.Caption, "0");
-    EXPECT_EQ(f.LabelCredit.Caption, "95");
+    EXPECT_EQ(f.LabelPrize.Caption.get(), "0");
+    EXPECT_EQ(f.LabelCredit.Caption.get(), "95");
     EXPECT_TRUE(f.ImageCommand1.Enabled);
 }
 
 TEST_F(Judgement, TheLastCreditLostEndsTheGame) {
     while (f.LabelBet.Caption != "100") game.click(f.LabelBetPlus);
     spin({1, 2, 3});
-    EXPECT_EQ(f.LabelCredit.Caption, texts::GameOver);
+    EXPECT_EQ(f.LabelCredit.Caption.get(), texts::GameOver);
     EXPECT_FALSE(f.ImageCommand1.Enabled);
-    EXPECT_EQ(f.ImageCommand1.Picture, f.ImageC1na.Picture);
+    EXPECT_EQ(f.ImageCommand1.Picture.get(), f.ImageC1na.Picture.get());
     EXPECT_TRUE(f.LabelBetPlus.Enabled);  // as the third stop left them
     EXPECT_TRUE(f.LabelBetMinus.Enabled);
     game.wait(1000);
-    EXPECT_EQ(f.LabelCredit.Caption, texts::GameOver);
+    EXPECT_EQ(f.LabelCredit.Caption.get(), texts::GameOver);
     EXPECT_FALSE(f.ImageCommand1.Enabled);
 }
 
 TEST_F(Judgement, AWinOnTheLastCreditStillOpensTheGambleAndACollectRestartsTheGame) {
     while (f.LabelBet.Caption != "100") game.click(f.LabelBetPlus);
     spin({0, 1, 2});
-    EXPECT_EQ(f.LabelCredit.Caption, texts::GameOver);
+    EXPECT_EQ(f.LabelCredit.Caption.get(), texts::GameOver);
     EXPECT_TRUE(f.Frame5.Visible);
-    EXPECT_EQ(f.LabelPrize.Caption, "15");
+    EXPECT_EQ(f.LabelPrize.Caption.get(), "15");
     game.click(f.ImageCommand8);
     game.wait(100 + 16 * 100);
-    EXPECT_EQ(f.LabelCredit.Caption, "1500");
+    EXPECT_EQ(f.LabelCredit.Caption.get(), "1500");
     EXPECT_TRUE(f.ImageCommand1.Enabled);
 }
 
@@ -143,7 +143,7 @@ TEST_F(Judgement, AWinOnTheLastCreditLostInTheGambleKeepsTheGameOver) {
     game.click(f.ImageCommand7);
     game.wait(3100);
     EXPECT_FALSE(f.Frame5.Visible);
-    EXPECT_EQ(f.LabelCredit.Caption, texts::GameOver);
+    EXPECT_EQ(f.LabelCredit.Caption.get(), texts::GameOver);
     EXPECT_FALSE(f.ImageCommand1.Enabled);  // the guard takes back what the count's end gave
 }
 
