@@ -1,7 +1,6 @@
 // Yolkanto: the game window.
 #include <QApplication>
 
-#include "qt/fonts.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
 #include "window/game.h"
@@ -9,8 +8,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(yolkanto::ApplicationTitle));
-    // Message boxes speak in the window's own font.
-    QApplication::setFont(yolkanto::qtFont(yolkanto::Font{}));
 
     yolkanto::ScreenPlatform screen;
     yolkanto::Game game(screen.platform());

@@ -9,11 +9,14 @@ namespace {
 
 bool containersShown(const Element& e) { return !e.container() || e.container()->isShown(); }
 
+// A hidden element covers nothing: only where a shown one lies is ever repainted for it.
+QRect coveredBy(const Element& e) { return e.Visible ? paintedRect(e) : QRect(); }
+
 }  // namespace
 
 ChangedArea::ChangedArea(Form1& form) : form_(form) {
     form_.takeDirty();
-    for (auto e : form_.elements()) drawn_[e] = {paintedRect(*e), e->Visible};
+    for (auto e : form_.elements()) drawn_[e] = {coveredBy(*e), e->Visible};
 }
 
 QRegion ChangedArea::take() {
@@ -26,7 +29,7 @@ QRegion ChangedArea::take() {
         // Inside a hidden frame nothing shows. A frame that was hidden or shown is itself among
         // the changes, and its whole rectangle is repainted with everything in it.
         Drawn& before = drawn_[e];
-        Drawn now{paintedRect(*e), e->Visible};
+        Drawn now{coveredBy(*e), e->Visible};
         if (containersShown(*e) && (before.visible || now.visible)) {
             changed += before.rect;
             changed += now.rect;

@@ -23,8 +23,8 @@ public:
 
 private:
     struct Drawn {
-        QRect rect;     // where drawing it covers, shown or not
-        bool visible;   // its own Visible
+        QRect rect;    // where drawing it covers, while its own Visible holds
+        bool visible;  // its own Visible
     };
 
     Form1& form_;

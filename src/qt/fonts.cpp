@@ -1,10 +1,11 @@
 // The fonts the window draws with: bundled with the program, so every machine shows the same text.
 #include "qt/fonts.h"
 
-#include <QDir>
 #include <QFontDatabase>
 
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace yolkanto {
 
@@ -20,19 +21,25 @@ QString familyOf(Face face) {
     return {};
 }
 
-}  // namespace
-
-void loadBundledFonts() {
-    static const bool loaded = [] {
-        QDir fonts(QStringLiteral(":/fonts"), QStringLiteral("*.ttf"));
-        for (const QString& file : fonts.entryList()) QFontDatabase::addApplicationFont(fonts.filePath(file));
-        return true;
-    }();
-    (void)loaded;
+QString fileOf(Face face, bool bold) {
+    switch (face) {
+    case Face::MsSansSerif: return bold ? QStringLiteral("PTSans-Bold.ttf") : QStringLiteral("PTSans-Regular.ttf");
+    case Face::Arial: return bold ? QStringLiteral("LiberationSans-Bold.ttf") : QStringLiteral("LiberationSans-Regular.ttf");
+    }
+    return {};
 }
 
+// Each face is read from the program's resources the first time it is asked for: reading them
+// all would cost the start of the program more than it needs.
+void load(Face face, bool bold) {
+    static std::set<std::pair<Face, bool>> loaded;
+    if (loaded.insert({face, bold}).second) QFontDatabase::addApplicationFont(":/fonts/" + fileOf(face, bold));
+}
+
+}  // namespace
+
 QFont qtFont(const Font& font) {
-    loadBundledFonts();
+    load(font.face, font.bold);
     QFont qt(familyOf(font.face));
     qt.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
     qt.setBold(font.bold);

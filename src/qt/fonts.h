@@ -7,11 +7,9 @@
 
 namespace yolkanto {
 
-// Makes the bundled faces known to Qt, once; needs the application object.
-void loadBundledFonts();
-
 // The face that stands in for the element's font, sized in pixels at 96 dots per inch, so the
-// texts fill their labels the same way on any screen. Loads the bundled faces on first use.
+// texts fill their labels the same way on any screen. The face comes from the program's own
+// files; needs the application object.
 QFont qtFont(const Font& font);
 
 }  // namespace yolkanto

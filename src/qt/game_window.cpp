@@ -25,7 +25,7 @@ int twipsAt(int pixel) { return pixel * 15 + 7; }
 }  // namespace
 
 GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
-    : form_(game.form), dispatcher_(game.dispatcher), changedArea_(game.form), password_(new QLineEdit(this)) {
+    : form_(game.form), dispatcher_(game.dispatcher), password_(new QLineEdit(this)) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromStdString(form_.Caption));
@@ -59,6 +59,7 @@ void GameWindow::showEvent(QShowEvent* event) {
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
+    if (!changedArea_) changedArea_.emplace(form_);
     QPainter painter(this);
     for (const QRect& area : event->region()) paintForm(painter, form_, area, pressedCommand());
 }
@@ -116,7 +117,9 @@ void GameWindow::afterEvents() {
 void GameWindow::catchUp() { dispatcher_.advanceTo(std::int64_t(clockMs()), Catchup::OnceEach); }
 
 void GameWindow::repaintChanged() {
-    QRegion changed = changedArea_.take();
+    // Until the first paint there is nothing on the screen to bring up to date.
+    if (!changedArea_) return;
+    QRegion changed = changedArea_->take();
     if (!changed.isEmpty()) update(changed);
 }
 

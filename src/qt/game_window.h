@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "qt/changed_area.h"
 #include "qt/message_boxes.h"
@@ -55,7 +56,8 @@ private:
 
     Form1& form_;
     Dispatcher& dispatcher_;
-    ChangedArea changedArea_;
+    // Made at the first paint, from the model as that paint shows it.
+    std::optional<ChangedArea> changedArea_;
     QElapsedTimer clock_;
     QTimer timer_;
     QLineEdit* password_;

@@ -4,7 +4,16 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "qt/fonts.h"
+
 namespace yolkanto {
+
+namespace {
+
+// Message boxes speak in the window's own font.
+void inWindowFont(QMessageBox& box) { box.setFont(qtFont(Font{})); }
+
+}  // namespace
 
 void QtMessageBoxes::showOver(QWidget* window, std::function<void()> beforeOpening) {
     window_ = window;
@@ -15,6 +24,7 @@ Answer QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& ti
     if (beforeOpening_) beforeOpening_();
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(prompt),
                     QMessageBox::Yes | QMessageBox::No, window_);
+    inWindowFont(box);
     box.setDefaultButton(QMessageBox::Yes);
     // Closing the box without choosing answers No: nothing is lost that way.
     box.setEscapeButton(QMessageBox::No);
@@ -25,6 +35,7 @@ void QtMessageBoxes::tell(const std::string& prompt) {
     if (beforeOpening_) beforeOpening_();
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), QString::fromStdString(prompt),
                     QMessageBox::Ok, window_);
+    inWindowFont(box);
     box.exec();
 }
 

@@ -28,8 +28,7 @@ QRect localPaintedRect(const Element& e) {
     QRect r = pixelRect(e.rect);
     if (e.kind() == Kind::Image) {
         auto& image = static_cast<const Image&>(e);
-        if (auto picture = imageOf(image.Picture); picture && !image.stretch)
-            r |= QRect(r.topLeft(), picture->size());
+        if (QSize size = sizeOf(image.Picture); !size.isEmpty() && !image.stretch) r |= QRect(r.topLeft(), size);
     }
     return r;
 }
@@ -99,8 +98,15 @@ private:
 int toPixels(int twips) { return int(std::lround(twips / 15.0)); }
 
 QRect paintedRect(const Element& element) {
-    if (element.kind() == Kind::Window) return pixelRect(element.rect);
-    return localPaintedRect(element).translated(originOf(element.container()));
+    QRect client(0, 0, toPixels(ClientWidth), toPixels(ClientHeight));
+    if (element.kind() == Kind::Window) return client;
+    QPoint origin = originOf(element.container());
+    // Whatever begins right of or below the client area is never seen, whatever its size: the
+    // pictures of the holders kept there need not even be looked at.
+    QPoint corner = origin + pixelRect(element.rect).topLeft();
+    if (element.kind() != Kind::Line && (corner.x() >= client.width() || corner.y() >= client.height()))
+        return QRect();
+    return localPaintedRect(element).translated(origin) & client;
 }
 
 void paintForm(QPainter& painter, const Form1& form, const QRect& area, const Element* pressed) {

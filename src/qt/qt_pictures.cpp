@@ -1,34 +1,58 @@
 // Pictures decoded by Qt: the ones built into the program and the reel-style files.
 #include "qt/qt_pictures.h"
 
+#include <QFile>
 #include <QImageReader>
-#include <QString>
 
 namespace yolkanto {
 
 namespace {
 
-std::shared_ptr<const PicturePixels> decode(const QString& path) {
+QImage decode(const QString& path) {
     QImageReader reader(path);
     QImage image = reader.read();  // a GIF's first frame
-    if (image.isNull()) return nullptr;
-    return std::make_shared<QtPixels>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    if (image.isNull()) return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+const QtPixels* pixelsOf(const Picture& picture) {
+    return picture ? dynamic_cast<const QtPixels*>(picture->pixels.get()) : nullptr;
 }
 
 }  // namespace
 
+const QImage* QtPixels::image() const {
+    if (!image_) image_ = decode(path_);
+    return image_->isNull() ? nullptr : &*image_;
+}
+
+QSize QtPixels::size() const {
+    if (image_) return image_->size();
+    if (!size_.isValid()) size_ = QImageReader(path_).size();
+    if (!size_.isValid()) return image() ? image()->size() : QSize();
+    return size_;
+}
+
 std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeBuiltIn(const std::string& name) {
-    return decode(":/pictures/" + QString::fromStdString(name));
+    QString path = ":/pictures/" + QString::fromStdString(name);
+    if (!QFile::exists(path)) return nullptr;
+    return std::make_shared<QtPixels>(path);
 }
 
 std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeFile(const std::string& path) {
-    return decode(QString::fromStdString(path));
+    QImage image = decode(QString::fromStdString(path));
+    if (image.isNull()) return nullptr;
+    return std::make_shared<QtPixels>(std::move(image));
 }
 
 const QImage* imageOf(const Picture& picture) {
-    if (!picture) return nullptr;
-    auto pixels = dynamic_cast<const QtPixels*>(picture->pixels.get());
-    return pixels ? &pixels->image : nullptr;
+    auto pixels = pixelsOf(picture);
+    return pixels ? pixels->image() : nullptr;
+}
+
+QSize sizeOf(const Picture& picture) {
+    auto pixels = pixelsOf(picture);
+    return pixels ? pixels->size() : QSize();
 }
 
 }  // namespace yolkanto

@@ -30,6 +30,7 @@ const Laid& laidOut(const QString& text, const QFont& font, int width, Qt::Align
     if (cache.size() >= 256) cache.clear();
 
     auto laid = std::make_unique<Laid>();
+    laid->layout.setCacheEnabled(true);  // keep the shaped glyphs for the next drawing
     laid->layout.setText(text);
     laid->layout.setFont(font);
     QTextOption option(horizontal);

@@ -12,6 +12,10 @@ struct Fit {
     int lines;  // at most
 };
 
+std::ostream& operator<<(std::ostream& out, const Fit& fit) {
+    return out << fit.label << " in at most " << fit.lines << " lines";
+}
+
 class PainterText : public ::testing::TestWithParam<Fit> {};
 
 TEST_P(PainterText, TheCaptionFitsItsLabel) {

@@ -14,7 +14,7 @@ std::string property(const XServer& x, const RunningGame& game, const std::strin
 
 TEST(WindowFrame, TheWindowOpensTitledFixedInSizeWithACloseBoxAndOutOfTheTaskBar) {
     XServer x;
-    RunningGame game(x);
+    RunningGame game(x, BUILD_DIR "/yolkanto");
 
     EXPECT_NE(property(x, game, "_NET_WM_NAME").find("\"Yolkanto (YKTA) v. 2.0 beta\""), std::string::npos);
 

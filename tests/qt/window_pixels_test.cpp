@@ -17,7 +17,7 @@ QRgb at(const QImage& shot, QPoint p) { return shot.isNull() ? 0 : shot.pixel(p)
 
 TEST(WindowPixels, TheScreenShowsTheBackgroundAndTheCoverThenTheStripAfterABlink) {
     XServer x;
-    RunningGame game(x);
+    RunningGame game(x, BUILD_DIR "/yolkanto");
     QImage covered;
     ASSERT_TRUE(pollUntil([&] {
         covered = game.screenshot();

@@ -23,7 +23,7 @@ int stage(const std::string& look) { return look == "pressed" ? 1 : look == "una
 
 TEST(WindowPlay, ASpinClickedWithThePointerChargesTheBetRollsTheReelsAndGivesTheButtonBack) {
     XServer x;
-    RunningGame game(x);
+    RunningGame game(x, BUILD_DIR "/yolkanto");
     const QImage normal = picture("ImageC10.gif"), pressed = picture("ImageC11.gif"),
                  unavailable = picture("ImageC1na.gif"), stripA = picture("Blur_A.gif"),
                  stripB = picture("Blur_B.gif"), gamble = picture("ImageC70.gif");

@@ -18,7 +18,7 @@ QRgb at(const QImage& shot, QPoint p) { return shot.isNull() ? 0 : shot.pixel(p)
 
 TEST(WindowShop, APasswordTypedInTheBoxUnlocksATheme) {
     XServer x;
-    RunningGame game(x);
+    RunningGame game(x, BUILD_DIR "/yolkanto");
     ASSERT_TRUE(pollUntil([&] { return at(game.screenshot(), WindowBackground) == 0x8080FF; }, 5s));
 
     game.click(PasswordBox.x(), PasswordBox.y());

@@ -141,8 +141,8 @@ inline QImage fromRgb(const std::string& rgb, QSize size) {
 // The game's program running on a display, with its window once it is on the screen.
 class RunningGame {
 public:
-    explicit RunningGame(const XServer& x) : x_(x) {
-        pid_ = spawn({std::string(BUILD_DIR) + "/yolkanto"}, environmentFor(x.display()));
+    RunningGame(const XServer& x, const std::string& program) : x_(x) {
+        pid_ = spawn({program}, environmentFor(x.display()));
         bool mapped = pollUntil([&] {
             window_ = firstLine(x_.run("xdotool search --onlyvisible --name '^Yolkanto \\(YKTA\\)'"));
             return !window_.empty();

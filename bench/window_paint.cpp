@@ -1,0 +1,89 @@
+// What painting costs: the whole window and the blinking strip alone, drawn into an image by the
+// painter and repainted on the screen by the real window, in the states a player sees most.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "../tests/qt/x_display.h"
+#include "qt/game_window.h"
+#include "qt/painter.h"
+#include "qt/screen_platform.h"
+#include "window/game.h"
+
+namespace {
+
+struct Figures {
+    double median, best;
+};
+
+// Milliseconds per call of `work`, over `rounds` calls after a few to warm the caches.
+Figures timeOf(const std::function<void()>& work, int rounds) {
+    for (int i = 0; i < 5; ++i) work();
+    std::vector<double> ms;
+    QElapsedTimer clock;
+    for (int i = 0; i < rounds; ++i) {
+        clock.start();
+        work();
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.front()};
+}
+
+void report(const char* what, Figures f) { std::printf("  %-46s median %7.3f ms   best %7.3f ms\n", what, f.median, f.best); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    yolkanto::testing::XServer x;
+    setenv("DISPLAY", x.display().c_str(), 1);
+    unsetenv("QT_QPA_PLATFORM");
+    QApplication app(argc, argv);
+    yolkanto::ScreenPlatform screen;
+    yolkanto::Game game(screen.platform());
+    auto& f = game.form;
+    yolkanto::GameWindow window(game, screen.boxes());
+    window.show();
+    while (!window.isVisible() || window.clockMs() < 500) QApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    QImage image(window.size(), QImage::Format_RGB32);
+    QRect strip = yolkanto::paintedRect(f.Label1);
+    auto paintAll = [&] {
+        QPainter p(&image);
+        yolkanto::paintForm(p, f, image.rect());
+    };
+    auto paintStrip = [&] {
+        QPainter p(&image);
+        yolkanto::paintForm(p, f, strip);
+    };
+
+    struct State {
+        const char* name;
+        std::function<void()> enter, leave;
+    };
+    std::vector<State> states = {
+        {"at start", [] {}, [] {}},
+        {"gamble panel open", [&] { f.Frame5.Visible = true; }, [&] { f.Frame5.Visible = false; }},
+        {"shop open", [&] { f.FrameShop.Visible = f.FrameBought.Visible = true; },
+         [&] { f.FrameShop.Visible = f.FrameBought.Visible = false; }},
+    };
+    std::printf("painting the window (680 x 550 pixels) on a private X server\n");
+    for (auto& state : states) {
+        state.enter();
+        f.takeDirty();
+        std::printf(" %s\n", state.name);
+        report("painter, whole window into an image", timeOf(paintAll, 400));
+        report("painter, the advertising strip into an image", timeOf(paintStrip, 2000));
+        report("real window, whole window repainted", timeOf([&] { window.repaint(); }, 200));
+        report("real window, the strip repainted", timeOf([&] { window.repaint(strip); }, 1000));
+        state.leave();
+    }
+    return 0;
+}
