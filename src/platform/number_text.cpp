@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <system_error>
@@ -27,6 +28,20 @@ size_t numberPrefix(const std::string& text) {
     return digits > 0 ? i : 0;
 }
 
+// Amounts and counters are nearly always short whole numbers, read every millisecond: a text
+// that is wholly [-]digits, at most 15 of them, is summed exactly in one pass, giving the very
+// value the general conversion would give.
+std::optional<double> shortWholeNumber(const std::string& text) {
+    size_t i = !text.empty() && text[0] == '-';
+    if (text.size() == i || text.size() - i > 15) return std::nullopt;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i])) return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return text[0] == '-' ? -double(value) : double(value);
+}
+
 // A number beyond the range of a double is held at the largest amount rather than lost as 0;
 // one too small to tell from 0 is 0.
 double parse(std::string_view number) {
@@ -43,10 +58,12 @@ double parse(std::string_view number) {
 }  // namespace
 
 double readNumber(const std::string& text) {
+    if (auto whole = shortWholeNumber(text)) return *whole;
     return parse(std::string_view(text).substr(0, numberPrefix(text)));
 }
 
 std::optional<double> readStrictNumber(const std::string& text) {
+    if (auto whole = shortWholeNumber(text)) return whole;
     size_t length = numberPrefix(text);
     if (length == 0 || length != text.size()) return std::nullopt;
     return parse(text);
@@ -56,6 +73,8 @@ std::string writeNumber(double value) {
     if (std::isnan(value) || value == 0) return "0";  // also turns -0 into "0"
     if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
     char buffer[400];
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return {buffer, std::to_chars(buffer, std::end(buffer), std::int64_t(value)).ptr};
     auto end = value == std::trunc(value)
                    ? std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, 0).ptr
                    : std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed).ptr;

@@ -13,9 +13,11 @@ double price(const OptionButton& option) { return *readStrictNumber(option.Tag.g
 }  // namespace
 
 void affordabilitySweep(Form1& f) {
+    // Nothing in the sweep writes the money, so one reading serves every option.
+    double money = readNumber(f.LabelMoney.Caption);
     for (auto& entry : Catalogue) {
         auto& option = f.*entry.option;
-        option.Enabled = !(price(option) > readNumber(f.LabelMoney.Caption));
+        option.Enabled = !(price(option) > money);
     }
 }
 
