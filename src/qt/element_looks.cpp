@@ -21,6 +21,7 @@ namespace {
 constexpr Font WindowFont{};
 constexpr Colour ButtonShadow = Colour::system(16);
 constexpr Colour ButtonHighlight = Colour::system(20);
+constexpr Colour DimmedOnDark = Colour::rgb(0x9A9A9A);
 
 QStyle& style() { return *QApplication::style(); }
 
@@ -29,13 +30,17 @@ QString textOf(const std::string& text) { return QString::fromStdString(text); }
 Qt::Alignment alignmentOf(Align align) { return align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft; }
 
 // Unavailable text is engraved, as the desktop draws it: a light copy one pixel down and to
-// the right, the grey text above it.
+// the right, the grey text above it. On a dark background the light copy would only blur the
+// letters, so there the text is simply grey.
 void drawText(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment alignment,
-              Colour colour, bool enabled) {
+              Colour colour, bool enabled, Colour background) {
     if (!enabled) {
-        p.setPen(resolve(ButtonHighlight));
-        drawWrapped(p, r.translated(1, 1), text, font, alignment);
-        colour = ButtonShadow;
+        bool dark = resolve(background).lightness() < 128;
+        if (!dark) {
+            p.setPen(resolve(ButtonHighlight));
+            drawWrapped(p, r.translated(1, 1), text, font, alignment);
+        }
+        colour = dark ? DimmedOnDark : ButtonShadow;
     }
     p.setPen(resolve(colour));
     drawWrapped(p, r, text, font, alignment);
@@ -67,7 +72,7 @@ void drawLabel(QPainter& p, const Label& label, const QRect& r) {
     p.fillRect(r, resolve(label.BackColor));
     if (label.Caption.get().empty()) return;
     drawText(p, r, textOf(label.Caption), qtFont(label.font), Qt::AlignTop | alignmentOf(label.align),
-             label.ForeColor, label.Enabled);
+             label.ForeColor, label.Enabled, label.BackColor);
 }
 
 QSize captionSize(const Label& label) {
@@ -114,7 +119,7 @@ void drawOption(QPainter& p, const OptionButton& option, const QRect& r) {
     QRect markRect(r.left() + 1, r.top() + (r.height() - h) / 2, w, h);
     drawNative(p, markRect, mark, [&] { style().drawPrimitive(QStyle::PE_IndicatorRadioButton, &mark, &p); });
     drawText(p, r.adjusted(w + 5, 0, 0, 0), textOf(option.Caption), qtFont(option.font),
-             Qt::AlignLeft | Qt::AlignVCenter, option.ForeColor, option.Enabled);
+             Qt::AlignLeft | Qt::AlignVCenter, option.ForeColor, option.Enabled, option.BackColor);
 }
 
 void drawCommand(QPainter& p, const CommandButton& command, const QRect& r, bool pressed) {
@@ -140,7 +145,7 @@ void drawTextBox(QPainter& p, const TextBox& box, const QRect& r) {
     drawNative(p, r, frame, [&] { style().drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p); });
     int margin = frame.lineWidth + 2;
     drawText(p, r.adjusted(margin, 0, -margin, 0), textOf(box.Text), qtFont(box.font),
-             Qt::AlignLeft | Qt::AlignVCenter, box.ForeColor, box.Enabled);
+             Qt::AlignLeft | Qt::AlignVCenter, box.ForeColor, box.Enabled, box.BackColor);
 }
 
 void drawLine(QPainter& p, const Line& line, QPoint origin) {

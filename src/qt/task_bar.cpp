@@ -44,9 +44,11 @@ struct Xcb {
 }  // namespace
 
 void keepOutOfTaskBar(QWidget& window) {
+    // Other platforms, the off-screen one among them, may answer as X11 without a connection.
     auto x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") || !x11 || !x11->connection()) return;
     Xcb xcb;
-    if (!x11 || !xcb.load()) return;
+    if (!xcb.load()) return;
     xcb_connection_t* c = x11->connection();
     xcb_atom_t state = xcb.atom(c, "_NET_WM_STATE");
     // The window manager reads the state of a window when it is mapped; Qt keeps the states it

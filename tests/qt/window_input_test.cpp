@@ -1,0 +1,168 @@
+// The window's handling of the player and the clock, in this process off screen: pointers by
+// hit test, clicks as press and release on one element, the text box kept in step both ways,
+// the timer, and message boxes that hold the ticks back while they are open.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "painted_game.h"
+#include "platform/picture_files.h"
+#include "platform/random.h"
+#include "qt/game_window.h"
+#include "qt/message_boxes.h"
+#include "qt/pointers.h"
+#include "qt_app.h"
+
+namespace yolkanto::testing {
+namespace {
+
+// Lets the window's event loop run until `done` holds or `ms` have passed.
+bool runUntil(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+class WindowInput : public ::testing::Test {
+protected:
+    WindowInput() {
+        window.show();
+        runUntil([&] { return window.clockMs() > 0; }, 2000);
+    }
+
+    QPoint middleOf(const Element& e) const { return pixelsOf(e).center(); }
+
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    void press(QPoint at) { mouse(QEvent::MouseButtonPress, at, Qt::LeftButton); }
+    void release(QPoint at) { mouse(QEvent::MouseButtonRelease, at, Qt::NoButton); }
+    void moveTo(QPoint at) { mouse(QEvent::MouseMove, at, Qt::NoButton); }
+    void click(const Element& e) {
+        press(middleOf(e));
+        release(middleOf(e));
+    }
+
+    QApplication& app = qtApp();
+    QtPictureDecoder decoder;
+    PictureFiles files{BUILD_DIR, decoder};
+    Generator generator{3};
+    ScriptedRandom random{generator};
+    QtMessageBoxes boxes;
+    std::ostringstream warnings;
+    Platform platform{boxes, random, files, decoder, [] { return std::uint64_t(3); }, warnings};
+    Game game{platform};
+    Form1& f = game.form;
+    GameWindow window{game, boxes};
+};
+
+TEST_F(WindowInput, ThePointerFollowsTheElementUnderTheMouse) {
+    struct Case {
+        const Element& over;
+        const QCursor& cursor;
+    } cases[] = {
+        {f.ImageCommand1, cursorFor(Pointer::Button)},
+        {f.LabelDec1, cursorFor(Pointer::Window)},
+        {f.Label6, cursorFor(Pointer::Standard)},
+        {f.ImageNewGame, cursorFor(Pointer::Button)},
+    };
+    for (auto& c : cases) {
+        moveTo(middleOf(c.over));
+        EXPECT_EQ(window.cursor().shape(), c.cursor.shape()) << c.over.name();
+        EXPECT_EQ(window.cursor().pixmap().cacheKey(), c.cursor.pixmap().cacheKey()) << c.over.name();
+    }
+}
+
+TEST_F(WindowInput, ThePointersAreTheProgramsOwnWithTheHotSpotAtTheTip) {
+    for (auto pointer : {Pointer::Window, Pointer::Button}) {
+        const QCursor& cursor = cursorFor(pointer);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+        EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
+    }
+}
+
+TEST_F(WindowInput, AClickIsAPressAndAReleaseOnTheSameElement) {
+    press(middleOf(f.LabelBetPlus));
+    release(middleOf(f.LabelBet));
+    EXPECT_EQ(f.LabelBet.Caption.get(), "5") << "sliding off the arrow takes the click back";
+
+    click(f.LabelBetPlus);
+    EXPECT_EQ(f.LabelBet.Caption.get(), "10");
+}
+
+TEST_F(WindowInput, TheTextBoxAndThePasswordTextStayInStepBothWays) {
+    auto box = window.findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "Для пароля");
+    EXPECT_EQ(box->geometry(), pixelsOf(f.TextPassword));
+
+    box->selectAll();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, "s");
+    QCoreApplication::sendEvent(box, &key);
+    EXPECT_EQ(f.TextPassword.Text.get(), "s");
+
+    game.dispatcher.type(f.TextPassword, "sumrak");
+    click(f.LabelBetPlus);  // any event brings the window up to date
+    EXPECT_EQ(box->text(), "sumrak");
+}
+
+TEST_F(WindowInput, TheTimerDeliversTheBlinkOnTime) {
+    ASSERT_TRUE(f.Label1.Visible);
+    ASSERT_TRUE(runUntil([&] { return !f.Label1.Visible; }, 2000));
+    EXPECT_GE(window.clockMs(), 500.0);
+    EXPECT_LT(window.clockMs(), 700.0);
+}
+
+// The password message is modal: while it is open no tick comes, and the ones that fell due
+// come once it is closed.
+TEST_F(WindowInput, AMessageBoxHoldsTheTicksBackWhileItIsOpen) {
+    game.dispatcher.type(f.TextPassword, "sumrak");
+    click(f.ImageCommand3);
+    ASSERT_TRUE(f.LabelTheme3.Visible);
+
+    std::string title, text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    bool busy = false, blinkedWhileOpen = false;
+    QTimer::singleShot(300, [&] {
+        auto open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!open) return;
+        title = open->windowTitle().toStdString();
+        text = open->text().toStdString();
+        icon = open->icon();
+        busy = game.dispatcher.busy();
+        bool coverShown = f.Label1.Visible;
+        QTimer::singleShot(1200, [&, open, coverShown] {
+            blinkedWhileOpen = f.Label1.Visible != coverShown;
+            open->accept();
+        });
+    });
+    double opened = window.clockMs();
+    click(f.LabelTheme3);
+    EXPECT_GE(window.clockMs() - opened, 1400.0) << "the box closed by itself";
+    EXPECT_EQ(title, "Yolkanto");
+    EXPECT_NE(text.find("sumrak"), std::string::npos);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(blinkedWhileOpen);
+
+    bool cover = f.Label1.Visible;
+    EXPECT_TRUE(runUntil([&] { return f.Label1.Visible != cover; }, 700)) << "the blinking never came back";
+}
+
+}  // namespace
+}  // namespace yolkanto::testing
