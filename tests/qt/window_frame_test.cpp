@@ -1,6 +1,8 @@
 // The real window as the desktop sees it: caption, fixed client size, frame, task bar and icon.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "x_display.h"
@@ -42,6 +44,13 @@ TEST(WindowFrame, TheWindowOpensTitledFixedInSizeWithACloseBoxAndOutOfTheTaskBar
     EXPECT_FALSE(functions & (FunctionMinimise | FunctionMaximise));
     EXPECT_TRUE(decorations & DecorTitle);
     EXPECT_FALSE(decorations & (DecorMinimise | DecorMaximise));
+}
+
+TEST(WindowFrame, ClosingTheWindowEndsTheProgram) {
+    XServer x;
+    RunningGame game(x, BUILD_DIR "/yolkanto");
+    game.close();
+    EXPECT_EQ(game.exitStatus(std::chrono::seconds(5)), 0);
 }
 
 }  // namespace

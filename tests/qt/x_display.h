@@ -1,6 +1,7 @@
 // A private X server, the real program running on it, and the X tools that look at and drive it.
 #pragma once
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -169,6 +170,48 @@ public:
     }
     void keys(const std::string& keys) const { x_.run("xdotool key --delay 30 " + keys); }
     void type(const std::string& text) const { x_.run("xdotool type --delay 30 '" + text + "'"); }
+
+    // What a window manager sends when the player clicks the close box: WM_DELETE_WINDOW.
+    // Xlib is looked up rather than linked or included: this process does not otherwise talk
+    // to X, and Xlib's macros would clash with Qt's names.
+    void close() const {
+        struct ClientMessage {  // XClientMessageEvent, within the room of an XEvent
+            int type;
+            unsigned long serial;
+            int sendEvent;
+            void* display;
+            unsigned long window, messageType;
+            int format;
+            long data[5];
+            long room[12];
+        };
+        constexpr int ClientMessageType = 33;
+        void* xlib = dlopen("libX11.so.6", RTLD_NOW);
+        if (!xlib) throw std::runtime_error("no libX11");
+        auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
+        auto atom = reinterpret_cast<unsigned long (*)(void*, const char*, int)>(dlsym(xlib, "XInternAtom"));
+        auto send = reinterpret_cast<int (*)(void*, unsigned long, int, long, ClientMessage*)>(dlsym(xlib, "XSendEvent"));
+        auto shut = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XCloseDisplay"));
+        void* display = open(x_.display().c_str());
+        if (!display) throw std::runtime_error("cannot open " + x_.display());
+        ClientMessage message{};
+        message.type = ClientMessageType;
+        message.window = std::stoul(window_);
+        message.messageType = atom(display, "WM_PROTOCOLS", 0);
+        message.format = 32;
+        message.data[0] = long(atom(display, "WM_DELETE_WINDOW", 0));
+        send(display, message.window, 0, 0, &message);
+        shut(display);  // flushes the message out
+    }
+
+    // Waits for the program to end; its exit status, or -1 when it is still running.
+    int exitStatus(std::chrono::milliseconds timeout) {
+        int status = 0;
+        bool ended = pollUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, timeout);
+        if (!ended) return -1;
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
 
     // The id of a shown window with exactly this title, or "".
     std::string windowTitled(const std::string& title) const {
