@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,25 +26,19 @@ int twipsAt(int pixel) { return pixel * 15 + 7; }
 }  // namespace
 
 GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
-    : form_(game.form), dispatcher_(game.dispatcher), password_(new QLineEdit(this)) {
+    : form_(game.form), dispatcher_(game.dispatcher) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromStdString(form_.Caption));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
     setFixedSize(paintedRect(form_).size());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(cursorFor(pointer_));
 
-    password_->setGeometry(paintedRect(form_.TextPassword));
-    password_->setFont(qtFont(form_.TextPassword.font));
-    connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
-
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::timerFired);
 
-    followTextBox();
     boxes.showOver(this, [this] { repaintChanged(); });
     keepOutOfTaskBar(*this);
 }
@@ -56,6 +51,18 @@ void GameWindow::showEvent(QShowEvent* event) {
     clock_.start();
     dispatcher_.load();
     afterEvents();
+    // What the window needs only once it is on the screen comes right after it is on its way
+    // there: the text box wants the fonts, which take longer to read than the window to open.
+    QTimer::singleShot(0, this, &GameWindow::finishOpening);
+}
+
+void GameWindow::finishOpening() {
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
+    password_ = new QLineEdit(this);
+    password_->setGeometry(paintedRect(form_.TextPassword));
+    password_->setFont(qtFont(form_.TextPassword.font));
+    connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
+    followTextBox();
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
@@ -113,8 +120,9 @@ void GameWindow::afterEvents() {
     armTimer();
 }
 
-// Ticks that fell due while the window was busy elsewhere come first, once each.
-void GameWindow::catchUp() { dispatcher_.advanceTo(std::int64_t(clockMs()), Catchup::OnceEach); }
+// Ticks that fell due while the window was busy elsewhere come first, once each. The game
+// counts whole milliseconds: a tick is due once the clock reads its millisecond, to the nearest.
+void GameWindow::catchUp() { dispatcher_.advanceTo(std::llround(clockMs()), Catchup::OnceEach); }
 
 void GameWindow::repaintChanged() {
     // Until the first paint there is nothing on the screen to bring up to date.
@@ -124,6 +132,7 @@ void GameWindow::repaintChanged() {
 }
 
 void GameWindow::followTextBox() {
+    if (!password_) return;
     const TextBox& box = form_.TextPassword;
     QString text = QString::fromStdString(box.Text);
     if (password_->text() != text) password_->setText(text);
@@ -145,10 +154,10 @@ void GameWindow::armTimer() {
         timer_.stop();
         return;
     }
-    // Never early: a tick is delivered only once its moment has come on the clock.
+    // The system's timers count whole milliseconds and wake a little after their moment, so
+    // aiming at the nearest millisecond lands closest to the tick's own.
     armedFor_ = *due;
-    double wait = double(*due) - clockMs();
-    timer_.start(wait <= 0 ? 0 : int(std::ceil(wait)));
+    timer_.start(int(std::max<long long>(0, std::llround(double(*due) - clockMs()))));
 }
 
 Element* GameWindow::elementAt(QPoint position) const {

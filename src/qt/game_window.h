@@ -41,6 +41,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void finishOpening();
     void timerFired();
     void typed(const QString& text);
     // Everything that follows events: repaint what changed, keep the text box and the pointer in
@@ -60,7 +61,7 @@ private:
     std::optional<ChangedArea> changedArea_;
     QElapsedTimer clock_;
     QTimer timer_;
-    QLineEdit* password_;
+    QLineEdit* password_ = nullptr;
     Element* pressed_ = nullptr;
     QPoint mouseAt_;
     Pointer pointer_ = Pointer::Window;

@@ -124,7 +124,7 @@ TEST_F(WindowInput, TheTextBoxAndThePasswordTextStayInStepBothWays) {
 TEST_F(WindowInput, TheTimerDeliversTheBlinkOnTime) {
     ASSERT_TRUE(f.Label1.Visible);
     ASSERT_TRUE(runUntil([&] { return !f.Label1.Visible; }, 2000));
-    EXPECT_GE(window.clockMs(), 500.0);
+    EXPECT_GE(window.clockMs(), 499.5);
     EXPECT_LT(window.clockMs(), 700.0);
 }
 
