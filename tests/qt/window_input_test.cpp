@@ -1,6 +1,7 @@
 // The window's handling of the player and the clock, in this process off screen: pointers by
 // hit test, clicks as press and release on one element, the text box kept in step both ways,
 // the timer, and message boxes that hold the ticks back while they are open.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ class WindowInput : public ::testing::Test {
 protected:
     WindowInput() {
         window.show();
-        runUntil([&] { return window.clockMs() > 0; }, 2000);
+        runUntil([&] { return window.findChild<QLineEdit*>() != nullptr; }, 2000);
     }
 
     QPoint middleOf(const Element& e) const { return pixelsOf(e).center(); }
@@ -162,6 +163,44 @@ TEST_F(WindowInput, AMessageBoxHoldsTheTicksBackWhileItIsOpen) {
 
     bool cover = f.Label1.Visible;
     EXPECT_TRUE(runUntil([&] { return f.Label1.Visible != cover; }, 700)) << "the blinking never came back";
+}
+
+// Runs `act` on the next message box once it is open, and closes it that way.
+void whenABoxOpens(const std::function<void(QMessageBox&)>& act) {
+    QTimer::singleShot(50, [act] {
+        auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) act(*box);
+        else whenABoxOpens(act);
+    });
+}
+
+TEST_F(WindowInput, TheNewGameQuestionIsAWarningThatOnlyYesConfirms) {
+    struct Case {
+        const char* closedWith;
+        std::function<void(QMessageBox&)> close;
+        const char* tag;
+    } cases[] = {
+        {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, "Unlocked"},
+        {"No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, "Locked"},
+        {"Escape", [](QMessageBox& box) { box.reject(); }, "Locked"},
+    };
+    for (auto& c : cases) {
+        f.ImageNewGame.Tag = "Locked";
+        std::string title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        whenABoxOpens([&](QMessageBox& box) {
+            title = box.windowTitle().toStdString();
+            icon = box.icon();
+            buttons = box.standardButtons();
+            c.close(box);
+        });
+        click(f.ImageNewGame);
+        EXPECT_EQ(title, "Новая игра?") << c.closedWith;
+        EXPECT_EQ(icon, QMessageBox::Warning) << c.closedWith;
+        EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No) << c.closedWith;
+        EXPECT_EQ(f.ImageNewGame.Tag.get(), c.tag) << c.closedWith;
+    }
 }
 
 }  // namespace
