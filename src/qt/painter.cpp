@@ -1,9 +1,7 @@
 // Draws Form1 exactly as the window shows it, for the screen and for screenshots alike.
 #include "qt/painter.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "qt/element_looks.h"
 #include "qt/qt_pictures.h"
