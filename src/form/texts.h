@@ -26,8 +26,8 @@ inline constexpr const char* Greeting = "С НОВЫМ ГОДОМ! СЧАСТЬ�
 inline constexpr const char* Version = "Версия игры: 2.0.0";
 
 // Our own advertising and credit line.
-inline constexpr const char* AdvertStrip = "Клуб «Снежок»: ёлка, игры и призы всю зиму! www.snezhok-club.example";
-inline constexpr const char* AdvertColumn = "Клуб «Снежок» ждёт Вас на праздник! www.snezhok-club.example";
+inline constexpr const char* AdvertStrip = "Клуб «Снежок»: ёлка и призы! www.snezhok-club.example";
+inline constexpr const char* AdvertColumn = "Клуб «Снежок» ждёт Вас! www.snezhok-club.example";
 inline constexpr const char* Credits = "Алексей Снегирёв, декабрь 2005 года.";
 
 inline constexpr const char* GameOver = "Игра закончена!";

@@ -88,24 +88,25 @@ void drawImage(QPainter& p, const Image& image, const QRect& r) {
         p.drawImage(r.topLeft(), scaled(*picture, r.size()));
 }
 
+// A classic etched group box: the outline starts at the middle of the caption, which stands
+// on the frame's own colour, so a theme's colour fills the frame exactly.
 void drawFrame(QPainter& p, const Frame& frame, const QRect& r) {
-    p.fillRect(r, resolve(frame.BackColor));
+    QColor back = resolve(frame.BackColor);
+    p.fillRect(r, back);
     QFont font = qtFont(WindowFont);
-    QStyleOptionGroupBox box;
-    box.text = textOf(frame.Caption);
-    box.textColor = resolve(frame.ForeColor);
-    box.textAlignment = Qt::AlignLeft;
-    box.palette = QApplication::palette();
-    box.palette.setColor(QPalette::Window, resolve(frame.BackColor));
-    box.palette.setColor(QPalette::WindowText, box.textColor);
-    box.fontMetrics = QFontMetrics(font);
-    box.state = QStyle::State_Enabled;
-    box.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    box.lineWidth = 1;
-    drawNative(p, r, box, [&] {
-        p.setFont(font);
-        style().drawComplexControl(QStyle::CC_GroupBox, &box, &p);
-    });
+    QFontMetrics metrics(font);
+    QRect outline = r.adjusted(0, metrics.height() / 2, -2, -2);
+    p.setPen(back.darker(150));
+    p.drawRect(outline);
+    p.setPen(back.lighter(150));
+    p.drawRect(outline.translated(1, 1));
+    QString caption = textOf(frame.Caption);
+    if (caption.isEmpty()) return;
+    QRect text(r.left() + 8, r.top(), metrics.horizontalAdvance(caption) + 4, metrics.height());
+    p.fillRect(text, back);
+    p.setFont(font);
+    p.setPen(resolve(frame.ForeColor));
+    p.drawText(text, Qt::AlignCenter, caption);
 }
 
 void drawOption(QPainter& p, const OptionButton& option, const QRect& r) {

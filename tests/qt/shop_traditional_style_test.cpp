@@ -40,7 +40,10 @@ protected:
     // Runs a scenario; returns its exit status and leaves its output in out_ and err_.
     int run(const std::string& script) {
         std::ofstream(root_ / "story.ys") << script;
-        auto quoted = [](const fs::path& p) { return "'" + p.string() + "'"; };
+        auto quoted = [](const fs::path& p) {
+            std::string text = "'";
+            return text.append(p.string()).append("'");
+        };
         std::string command = quoted(folder_ / "yolkanto-script") + " < " + quoted(root_ / "story.ys") +
                               " > " + quoted(root_ / "out.txt") + " 2> " + quoted(root_ / "err.txt");
         int status = std::system(command.c_str());
