@@ -3,6 +3,7 @@
 #include "platform/number_text.h"
 #include "platform/picture_files.h"
 #include "platform/random.h"
+#include "support/prize_rule.h"
 #include "support/test_game.h"
 #include "window/game.h"
 
@@ -24,18 +25,6 @@ namespace yolkanto::testing {
 namespace {
 
 constexpr double LargestExactStake = 9007199254740992.0;  // 2^53
-
-// The prize table as the player reads it off the window.
-int prizeOf(const std::array<int, 3>& reels) {
-    const int triple[] = {100, 250, 500, 1000, 2000, 3000, 4000, 5000, 7500, 10000};
-    auto [a, b, c] = reels;
-    if (a == b && b == c) return triple[a];
-    if (a == 7 && b == 7) return 50;
-    if (a == 0 && b == 0) return 30;
-    if (a == 7) return 25;
-    if (a == 0) return 15;
-    return 0;
-}
 
 struct Item {
     OptionButton Form1::*option;
@@ -182,7 +171,7 @@ private:
             break;
         case Judge:
             ++tally.spins;
-            if (int prize = prizeOf(spin_->reels)) {
+            if (int prize = prizeAsTheTableReads(spin_->reels[0], spin_->reels[1], spin_->reels[2])) {
                 ++tally.wins;
                 gamble_ = Gamble::Offer;
                 stake_ = prize;

@@ -72,9 +72,7 @@ TEST(BetArrows, ABetRaisedToTheGameOverTextKeepsTheSpinButtonPaused) {
     TestGame game;
     auto& f = game.f();
     while (f.LabelBet.Caption != "100") game.click(f.LabelBetPlus);
-    game.draw({1, 2, 3});
-    game.click(f.ImageCommand1);
-    game.wait(1501);
+    game.spinAndScore({1, 2, 3});
     game.click(f.LabelBetPlus);
     EXPECT_EQ(f.LabelBet.Caption.get(), texts::GameOver);
     game.wait(500);
@@ -89,9 +87,7 @@ TEST(BetArrows, ABetOfNothingCannotSpinFromNothing) {
     TestGame game;
     auto& f = game.f();
     while (f.LabelBet.Caption != "100") game.click(f.LabelBetPlus);
-    game.draw({0, 1, 2});
-    game.click(f.ImageCommand1);
-    game.wait(1501);
+    game.spinAndScore({0, 1, 2});
     while (f.Imagechanging.Picture != f.ImageR.Picture) game.wait(1);
     game.click(f.ImageCommand7);
     game.wait(3100);

@@ -16,9 +16,7 @@ protected:
     const PictureObject* of(const Image& holder) { return holder.Picture.get().get(); }
 
     void win() {
-        game.draw({0, 1, 2});
-        game.click(f.ImageCommand1);
-        game.wait(1501);
+        game.spinAndScore({0, 1, 2});
     }
 };
 

@@ -16,9 +16,7 @@ protected:
     Form1& f = game.f();
 
     void win(std::initializer_list<int> digits) {
-        game.draw(digits);
-        game.click(f.ImageCommand1);
-        game.wait(1501);
+        game.spinAndScore(digits);
         ASSERT_TRUE(f.Frame5.Visible);
     }
 

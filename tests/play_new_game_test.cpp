@@ -189,9 +189,7 @@ TEST(NewGame, ReplacesTheGameOverTextWithAHundred) {
     TestGame game;
     auto& f = game.f();
     while (f.LabelBet.Caption != "100") game.click(f.LabelBetPlus);
-    game.draw({1, 2, 3});
-    game.click(f.ImageCommand1);
-    game.wait(1501);
+    game.spinAndScore({1, 2, 3});
     ASSERT_EQ(f.LabelCredit.Caption.get(), texts::GameOver);
     arm(game);
     game.click(f.ImageNewGame);

@@ -17,9 +17,7 @@ protected:
 
     // Spins a win and collects it at once; returns with the count about to make its first tick.
     void winAndCollect(std::initializer_list<int> digits) {
-        game.draw(digits);
-        game.click(f.ImageCommand1);
-        game.wait(1501);
+        game.spinAndScore(digits);
         game.click(f.ImageCommand8);
         game.wait(100);
         ASSERT_TRUE(f.Timer4.Enabled);

@@ -2,6 +2,7 @@
 #include "form/texts.h"
 #include "game/evaluation.h"
 #include "game/handlers.h"
+#include "support/prize_rule.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,7 @@ protected:
     Form1& f = game.f();
 
     void spin(const std::array<int, 3>& reels) {
-        game.draw({reels[0], reels[1], reels[2]});
-        game.click(f.ImageCommand1);
-        game.wait(1501);
+        game.spinAndScore({reels[0], reels[1], reels[2]});
     }
 };
 
@@ -43,9 +42,7 @@ TEST(PrizeTable, EveryRowPaysAndPartialRowsCountFromTheLeft) {
     for (auto& c : Cases) {
         TestGame game;
         auto& f = game.f();
-        game.draw({c.reels[0], c.reels[1], c.reels[2]});
-        game.click(f.ImageCommand1);
-        game.wait(1501);
+        game.spinAndScore({c.reels[0], c.reels[1], c.reels[2]});
         auto name = std::to_string(c.reels[0]) + std::to_string(c.reels[1]) + std::to_string(c.reels[2]);
         if (c.prize == 0) {
             EXPECT_EQ(f.LabelPrize.Caption.get(), "0") << name;
@@ -68,22 +65,11 @@ TEST(PrizeTable, EveryRowPaysAndPartialRowsCountFromTheLeft) {
     }
 }
 
-// The rule as a player reads it off the prize table, for all thousand outcomes.
-int ruleOfTheTable(int a, int b, int c) {
-    const int triple[] = {100, 250, 500, 1000, 2000, 3000, 4000, 5000, 7500, 10000};
-    if (a == b && b == c) return triple[a];
-    if (a == 7 && b == 7) return 50;
-    if (a == 0 && b == 0) return 30;
-    if (a == 7) return 25;
-    if (a == 0) return 15;
-    return 0;
-}
-
 TEST(PrizeTable, AllThousandOutcomesScoreAsThePlayerReadsTheTable) {
     for (int a = 0; a < 10; ++a)
         for (int b = 0; b < 10; ++b)
             for (int c = 0; c < 10; ++c)
-                EXPECT_EQ(prizeFor({a, b, c}).value_or(0), ruleOfTheTable(a, b, c)) << a << b << c;
+                EXPECT_EQ(prizeFor({a, b, c}).value_or(0), prizeAsTheTableReads(a, b, c)) << a << b << c;
 }
 
 TEST_F(Judgement, AResultShowingNoSymbolHoldersPictureMatchesNothing) {

@@ -50,9 +50,7 @@ double playSession(unsigned seed, Moment moment) {
     TestGame game;
     auto& f = game.f();
     f.LabelCredit.Caption = "60000";
-    game.draw({0, 0, 0});
-    game.click(f.ImageCommand1);
-    game.wait(1501);
+    game.spinAndScore({0, 0, 0});
     if (moment == Moment::PrizeCounting) {
         game.click(f.ImageCommand8);
         game.wait(150);

@@ -44,9 +44,7 @@ std::vector<std::string> owned(Form1& f) {
 // A win of `rings` rings at a bet of 5, collected, so that the count has just begun.
 void winAndCollect(TestGame& game, std::initializer_list<int> reels) {
     auto& f = game.f();
-    game.draw(reels);
-    game.click(f.ImageCommand1);
-    game.wait(1501);
+    game.spinAndScore(reels);
     game.click(f.ImageCommand8);
     game.wait(100);
     ASSERT_TRUE(f.Timer4.Enabled);

@@ -200,9 +200,7 @@ TEST(ReelStyles, AProgramFolderThatDoesNotExistFallsBackAndTheGameGoesOn) {
     EXPECT_EQ(f.Image0.Picture, f.ownTraditionalPictures()[0]);
     EXPECT_NE(game.warnings.str().find("/nonexistent/Data/Normal/00Path89/Ring_Ok.gif"), std::string::npos);
     game.click(f.Command10);
-    game.draw({7, 7, 7});
-    game.click(f.ImageCommand1);
-    game.wait(1501);
+    game.spinAndScore({7, 7, 7});
     EXPECT_EQ(f.LabelPrize.Caption, "5000");
 }
 

@@ -67,6 +67,12 @@ public:
     void wait(std::int64_t ms) { game_.dispatcher.advanceTo(game_.dispatcher.now() + ms); }
     // A player's click at the centre of the element, through the hit test.
     void click(Element& e);
+    // Draws the reels' digits, spins, and lets the evaluation score the result.
+    void spinAndScore(std::initializer_list<int> digits) {
+        draw(digits);
+        click(game_.form.ImageCommand1);
+        wait(1501);
+    }
     void type(const std::string& text) { game_.dispatcher.type(game_.form.TextPassword, text); }
     // A player's click at a point of the window, in twips.
     void clickAt(int x, int y) { game_.dispatcher.clickAt(x, y); }
