@@ -41,7 +41,8 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++paints;
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) pixels += long(r.width()) * r.height();
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += long(r.width()) * r.height();
         }
         return false;
     }

@@ -37,7 +37,9 @@ Figures timeOf(const std::function<void()>& work, int rounds) {
     return {ms[ms.size() / 2], ms.front()};
 }
 
-void report(const char* what, Figures f) { std::printf("  %-46s median %7.3f ms   best %7.3f ms\n", what, f.median, f.best); }
+void report(const char* what, Figures f) {
+    std::printf("  %-46s median %7.3f ms   best %7.3f ms\n", what, f.median, f.best);
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
     auto& f = game.form;
     yolkanto::GameWindow window(game, screen.boxes());
     window.show();
-    while (!window.isVisible() || window.clockMs() < 500) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!window.isVisible() || window.clockMs() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
 
     QImage image(window.size(), QImage::Format_RGB32);
     QRect strip = yolkanto::paintedRect(f.Label1);

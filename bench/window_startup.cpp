@@ -93,7 +93,9 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--bare") return bareWindow(argc, argv);
     int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
     std::string self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
-    std::string game = QDir::cleanPath(QFileInfo(QString::fromStdString(self)).absolutePath() + "/../yolkanto").toStdString();
+    std::string game =
+        QDir::cleanPath(QFileInfo(QString::fromStdString(self)).absolutePath() + "/../yolkanto")
+            .toStdString();
 
     XServer x;
     MapWatcher maps(x);
@@ -105,8 +107,10 @@ int main(int argc, char** argv) {
     }
     Summary g = summarise(gameMs), b = summarise(bareMs);
     std::printf("start to a mapped window, %d starts each, on a private X server\n", rounds);
-    std::printf("  the game            median %7.1f ms   best %7.1f ms   mean %7.1f ms\n", g.median, g.best, g.mean);
-    std::printf("  bare Qt window      median %7.1f ms   best %7.1f ms   mean %7.1f ms\n", b.median, b.best, b.mean);
+    std::printf("  the game            median %7.1f ms   best %7.1f ms   mean %7.1f ms\n", g.median, g.best,
+                g.mean);
+    std::printf("  bare Qt window      median %7.1f ms   best %7.1f ms   mean %7.1f ms\n", b.median, b.best,
+                b.mean);
     std::printf("  the game / bare     %.2f (medians)\n", g.median / b.median);
     return 0;
 }

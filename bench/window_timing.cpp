@@ -40,8 +40,10 @@ struct ScriptedScreenGame {
 // A press and a release at the middle of the element, as the mouse delivers them.
 void click(QWidget& window, const Element& element) {
     QPointF at = paintedRect(element).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, window.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, window.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, window.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &press);
     QCoreApplication::sendEvent(&window, &release);
 }
@@ -55,8 +57,8 @@ struct Lateness {
         double sum = 0;
         for (double m : ms) sum += m;
         auto [earliest, latest] = std::minmax_element(ms.begin(), ms.end());
-        std::printf("  %-22s %4zu ticks   mean %6.3f ms   worst %6.3f ms   earliest %6.3f ms\n", what, ms.size(),
-                    sum / double(ms.size()), *latest, *earliest);
+        std::printf("  %-22s %4zu ticks   mean %6.3f ms   worst %6.3f ms   earliest %6.3f ms\n", what,
+                    ms.size(), sum / double(ms.size()), *latest, *earliest);
     }
 };
 
@@ -106,9 +108,12 @@ int main(int argc, char** argv) {
     for (auto& fire : fires) {
         double late = fire.at - double(fire.due);
         std::int64_t sinceSpin = fire.due - spinAt, sincePay = fire.due - payFrom;
-        if (spinAt >= 0 && sinceSpin > 0 && sinceSpin <= 1500 && sinceSpin % 500 == 0) stops.ms.push_back(late);
-        if (spinAt >= 0 && sinceSpin > 0 && sinceSpin <= 1500 && sinceSpin % 125 == 0) frames.ms.push_back(late);
-        if (collectAt >= 0 && sincePay > 0 && sincePay % 100 == 0 && fire.due <= d.now()) payout.ms.push_back(late);
+        if (spinAt >= 0 && sinceSpin > 0 && sinceSpin <= 1500 && sinceSpin % 500 == 0)
+            stops.ms.push_back(late);
+        if (spinAt >= 0 && sinceSpin > 0 && sinceSpin <= 1500 && sinceSpin % 125 == 0)
+            frames.ms.push_back(late);
+        if (collectAt >= 0 && sincePay > 0 && sincePay % 100 == 0 && fire.due <= d.now())
+            payout.ms.push_back(late);
         (fire.due < 1000 ? opening : settled).ms.push_back(late);
     }
     std::printf("lateness of the window's timer against the ticks' schedule, on a private X server\n");

@@ -15,9 +15,7 @@ protected:
     const PictureObject* look(const Image& button) { return button.Picture.get().get(); }
     const PictureObject* of(const Image& holder) { return holder.Picture.get().get(); }
 
-    void win() {
-        game.spinAndScore({0, 1, 2});
-    }
+    void win() { game.spinAndScore({0, 1, 2}); }
 };
 
 TEST_F(Looks, TheSpinButtonIsPressedForATenthOfASecondThenUnavailableWhileTheReelsTurn) {

@@ -33,9 +33,7 @@ protected:
     TestGame game;
     Form1& f = game.f();
 
-    void spin(const std::array<int, 3>& reels) {
-        game.spinAndScore({reels[0], reels[1], reels[2]});
-    }
+    void spin(const std::array<int, 3>& reels) { game.spinAndScore({reels[0], reels[1], reels[2]}); }
 };
 
 TEST(PrizeTable, EveryRowPaysAndPartialRowsCountFromTheLeft) {

@@ -27,8 +27,8 @@ void apply(Element& e, const layout::Row& row, Platform& platform) {
     e.Visible.setInitial(row.shown);
     e.Enabled.setInitial(row.enabled);
     if (row.tag) e.Tag.setInitial(row.tag);
-    e.pointer = row.pointer == Pointer::Standard && isPlacedDirectlyOnWindow(e) ? Pointer::Window
-                                                                                 : row.pointer;
+    e.pointer =
+        row.pointer == Pointer::Standard && isPlacedDirectlyOnWindow(e) ? Pointer::Window : row.pointer;
     const char* caption = row.caption ? row.caption : "";
     switch (e.kind()) {
     case Kind::Label: {
@@ -42,7 +42,8 @@ void apply(Element& e, const layout::Row& row, Platform& platform) {
     case Kind::Image: {
         auto& image = static_cast<Image&>(e);
         image.stretch = row.stretch;
-        if (row.picture) image.Picture.setInitial(makePicture(e.name(), platform.decoder.decodeBuiltIn(row.picture)));
+        if (row.picture)
+            image.Picture.setInitial(makePicture(e.name(), platform.decoder.decodeBuiltIn(row.picture)));
         break;
     }
     case Kind::Frame: {
@@ -63,9 +64,7 @@ void apply(Element& e, const layout::Row& row, Platform& platform) {
         if (row.font) command.font = *row.font;
         break;
     }
-    case Kind::TextBox:
-        static_cast<TextBox&>(e).Text.setInitial(caption);
-        break;
+    case Kind::TextBox: static_cast<TextBox&>(e).Text.setInitial(caption); break;
     case Kind::Line: {
         auto& line = static_cast<Line&>(e);
         line.x1 = row.rect.left, line.y1 = row.rect.top, line.x2 = row.rect.width, line.y2 = row.rect.height;
@@ -74,14 +73,9 @@ void apply(Element& e, const layout::Row& row, Platform& platform) {
         if (row.fore) line.BorderColor.setInitial(*row.fore);
         break;
     }
-    case Kind::Shape:
-        static_cast<Shape&>(e).widthPixels = row.widthPixels;
-        break;
-    case Kind::Timer:
-        static_cast<Timer&>(e).Interval.setInitial(row.interval);
-        break;
-    case Kind::Window:
-        break;
+    case Kind::Shape: static_cast<Shape&>(e).widthPixels = row.widthPixels; break;
+    case Kind::Timer: static_cast<Timer&>(e).Interval.setInitial(row.interval); break;
+    case Kind::Window: break;
     }
 }
 

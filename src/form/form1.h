@@ -19,6 +19,7 @@ public:
 
     Platform& platform;
 
+    // clang-format off
     // Title area
     TextBox TextPassword{*this, "TextPassword"};
     Image ImageCommand3{*this, "ImageCommand3"};
@@ -115,6 +116,7 @@ public:
     Timer Timer5{*this, "Timer5"}, Timer6{*this, "Timer6"}, Timer7{*this, "Timer7"}, Timer8{*this, "Timer8"};
     Timer Timer9{*this, "Timer9"}, TimerAnimation{*this, "TimerAnimation"};
 
+    // clang-format on
     // Symbol k is the picture of Image<k>.
     std::array<Image*, 10> symbolHolders() {
         return {&Image0, &Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9};
@@ -125,7 +127,8 @@ public:
     const std::array<yolkanto::Picture, 12>& ownTraditionalPictures() const { return ownTraditional_; }
 
     std::array<Timer*, 10> timers() {
-        return {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8, &Timer9, &TimerAnimation};
+        return {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5,
+                &Timer6, &Timer7, &Timer8, &Timer9, &TimerAnimation};
     }
 
 private:

@@ -26,6 +26,7 @@ Row holder(const char* name, const char* file, int width, int height) {
 }  // namespace
 
 const std::vector<Table>& tables() {
+    // clang-format off
     static const std::vector<Table> all = {
         {"Form1", {
             // Title area
@@ -247,6 +248,7 @@ const std::vector<Table>& tables() {
             at("LabelTheme0",        120,  240, 1575,  255).colours(B2, T).says("Традиционная"),
         }},
     };
+    // clang-format on
     return all;
 }
 

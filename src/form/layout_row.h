@@ -32,6 +32,7 @@ struct Row {
     int widthPixels = 1;
     int interval = 0;
 
+    // clang-format off
     constexpr Row hidden() const { Row r = *this; r.shown = false; return r; }
     constexpr Row visible() const { Row r = *this; r.shown = true; return r; }
     constexpr Row disabled() const { Row r = *this; r.enabled = false; return r; }
@@ -47,6 +48,7 @@ struct Row {
     constexpr Row buttonPointer() const { Row r = *this; r.pointer = Pointer::Button; return r; }
     constexpr Row pixelsWide(int px) const { Row r = *this; r.widthPixels = px; return r; }
     constexpr Row ticksEvery(int ms) const { Row r = *this; r.interval = ms; return r; }
+    // clang-format on
 };
 
 // An element with a rectangle: Left, Top, Width, Height in twips.

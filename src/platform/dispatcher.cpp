@@ -46,7 +46,11 @@ void Dispatcher::deliver(F&& handler, int origin) {
 
 void Dispatcher::load() {
     now_ = 0;
-    deliver([this] { if (load_) load_(); }, AfterAllTimers);
+    deliver(
+        [this] {
+            if (load_) load_();
+        },
+        AfterAllTimers);
 }
 
 Element* Dispatcher::elementAt(int x, int y) const {

@@ -13,8 +13,7 @@ namespace {
 // Frames, option and command buttons and text boxes always lie above labels, images, lines
 // and shapes of the same container.
 bool liesAbove(Kind kind) {
-    return kind == Kind::Frame || kind == Kind::Option || kind == Kind::Command ||
-           kind == Kind::TextBox;
+    return kind == Kind::Frame || kind == Kind::Option || kind == Kind::Command || kind == Kind::TextBox;
 }
 
 }  // namespace
@@ -27,8 +26,8 @@ Element::Element(Model& model, std::string name, Kind kind)
 void Element::placeIn(Element& container) {
     container_ = &container;
     auto& siblings = container.children_;
-    auto firstBelow = std::find_if(siblings.begin(), siblings.end(),
-                                   [](Element* e) { return !liesAbove(e->kind()); });
+    auto firstBelow =
+        std::find_if(siblings.begin(), siblings.end(), [](Element* e) { return !liesAbove(e->kind()); });
     siblings.insert(liesAbove(kind_) ? firstBelow : siblings.end(), this);
 }
 

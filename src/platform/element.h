@@ -17,7 +17,17 @@ class Element;
 enum class Kind { Window, Label, Image, Frame, Option, Command, TextBox, Line, Shape, Timer };
 
 enum class PropertyName {
-    Caption, Tag, Text, Enabled, Visible, Value, BackColor, ForeColor, BorderColor, Picture, Interval
+    Caption,
+    Tag,
+    Text,
+    Enabled,
+    Visible,
+    Value,
+    BackColor,
+    ForeColor,
+    BorderColor,
+    Picture,
+    Interval
 };
 
 // Whether a change of the property can change what the window shows.
@@ -50,8 +60,8 @@ private:
     Shows shows_;
 };
 
-using PropertyRef = std::variant<std::monostate, Property<std::string>*, Property<bool>*,
-                                 Property<Colour>*, Property<Picture>*, Property<int>*>;
+using PropertyRef = std::variant<std::monostate, Property<std::string>*, Property<bool>*, Property<Colour>*,
+                                 Property<Picture>*, Property<int>*>;
 
 // Positions and sizes are in twips, 15 to a pixel, relative to the container's top-left corner.
 struct Rect {

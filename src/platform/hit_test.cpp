@@ -6,8 +6,7 @@ namespace yolkanto {
 namespace {
 
 bool takesClicks(const Element& e) {
-    return e.Visible && e.kind() != Kind::Line && e.kind() != Kind::Shape &&
-           e.kind() != Kind::Timer;
+    return e.Visible && e.kind() != Kind::Line && e.kind() != Kind::Shape && e.kind() != Kind::Timer;
 }
 
 // (x, y) relative to the container's top-left corner.

@@ -158,7 +158,8 @@ void drawLine(QPainter& p, const Line& line, QPoint origin) {
 void drawShape(QPainter& p, const Shape& shape, const QRect& r) {
     // The border lies inside the shape's rectangle, however wide it is.
     double half = shape.widthPixels / 2.0;
-    p.setPen(QPen(resolve(shape.BorderColor), shape.widthPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(
+        QPen(resolve(shape.BorderColor), shape.widthPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(r).adjusted(half, half, -half, -half));
 }

@@ -23,8 +23,11 @@ QString familyOf(Face face) {
 
 QString fileOf(Face face, bool bold) {
     switch (face) {
-    case Face::MsSansSerif: return bold ? QStringLiteral("PTSans-Bold.ttf") : QStringLiteral("PTSans-Regular.ttf");
-    case Face::Arial: return bold ? QStringLiteral("LiberationSans-Bold.ttf") : QStringLiteral("LiberationSans-Regular.ttf");
+    case Face::MsSansSerif:
+        return bold ? QStringLiteral("PTSans-Bold.ttf") : QStringLiteral("PTSans-Regular.ttf");
+    case Face::Arial:
+        return bold ? QStringLiteral("LiberationSans-Bold.ttf")
+                    : QStringLiteral("LiberationSans-Regular.ttf");
     }
     return {};
 }
@@ -33,7 +36,8 @@ QString fileOf(Face face, bool bold) {
 // all would cost the start of the program more than it needs.
 void load(Face face, bool bold) {
     static std::set<std::pair<Face, bool>> loaded;
-    if (loaded.insert({face, bold}).second) QFontDatabase::addApplicationFont(":/fonts/" + fileOf(face, bold));
+    if (loaded.insert({face, bold}).second)
+        QFontDatabase::addApplicationFont(":/fonts/" + fileOf(face, bold));
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ int twipsAt(int pixel) { return pixel * 15 + 7; }
 
 }  // namespace
 
-GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
-    : form_(game.form), dispatcher_(game.dispatcher) {
+GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes) : form_(game.form), dispatcher_(game.dispatcher) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromStdString(form_.Caption));

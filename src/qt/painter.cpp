@@ -19,14 +19,16 @@ QRect pixelRect(const Rect& r) {
 QRect localPaintedRect(const Element& e) {
     if (e.kind() == Kind::Line) {
         auto& line = static_cast<const Line&>(e);
-        QRect ends = QRect(QPoint(toPixels(line.x1), toPixels(line.y1)), QPoint(toPixels(line.x2), toPixels(line.y2)))
-                         .normalized();
+        QRect ends =
+            QRect(QPoint(toPixels(line.x1), toPixels(line.y1)), QPoint(toPixels(line.x2), toPixels(line.y2)))
+                .normalized();
         return ends.adjusted(-line.widthPixels, -line.widthPixels, line.widthPixels, line.widthPixels);
     }
     QRect r = pixelRect(e.rect);
     if (e.kind() == Kind::Image) {
         auto& image = static_cast<const Image&>(e);
-        if (QSize size = sizeOf(image.Picture); !size.isEmpty() && !image.stretch) r |= QRect(r.topLeft(), size);
+        if (QSize size = sizeOf(image.Picture); !size.isEmpty() && !image.stretch)
+            r |= QRect(r.topLeft(), size);
     }
     return r;
 }

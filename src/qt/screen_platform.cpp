@@ -16,13 +16,12 @@ std::uint64_t clockSeed() {
     return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-std::string programFolder() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath()).toStdString();
-}
+std::string programFolder() { return QDir::cleanPath(QCoreApplication::applicationDirPath()).toStdString(); }
 
 }  // namespace
 
 ScreenPlatform::ScreenPlatform()
-    : files_(programFolder(), decoder_), platform_{boxes_, generator_, files_, decoder_, clockSeed, std::cerr} {}
+    : files_(programFolder(), decoder_), platform_{boxes_,   generator_, files_,
+                                                   decoder_, clockSeed,  std::cerr} {}
 
 }  // namespace yolkanto

@@ -21,6 +21,7 @@ struct SystemEntry {
 };
 
 // The system colour numbers as the game's colour values name them.
+// clang-format off
 constexpr SystemEntry SystemColours[] = {
     {0, {}, QPalette::Active, 0xD4D0C8},                   // scroll bar
     {1, {}, QPalette::Active, 0x3A6EA5},                   // desktop
@@ -53,6 +54,7 @@ constexpr SystemEntry SystemColours[] = {
     {29, QPalette::Highlight},                             // menu highlight
     {30, QPalette::Window},                                // menu bar
 };
+// clang-format on
 
 QColor systemColour(int index) {
     for (auto& entry : SystemColours) {

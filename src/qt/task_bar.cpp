@@ -26,7 +26,8 @@ struct Xcb {
         void* library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
         if (!library) return false;
         internAtom = reinterpret_cast<decltype(internAtom)>(dlsym(library, "xcb_intern_atom"));
-        internAtomReply = reinterpret_cast<decltype(internAtomReply)>(dlsym(library, "xcb_intern_atom_reply"));
+        internAtomReply =
+            reinterpret_cast<decltype(internAtomReply)>(dlsym(library, "xcb_intern_atom_reply"));
         changeProperty = reinterpret_cast<decltype(changeProperty)>(dlsym(library, "xcb_change_property"));
         flush = reinterpret_cast<decltype(flush)>(dlsym(library, "xcb_flush"));
         return internAtom && internAtomReply && changeProperty && flush;

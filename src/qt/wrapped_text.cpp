@@ -58,7 +58,8 @@ QSize wrappedSize(const QString& text, const QFont& font, int width) {
     return laidOut(text, font, width, Qt::AlignLeft).size;
 }
 
-void drawWrapped(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment alignment) {
+void drawWrapped(QPainter& p, const QRect& r, const QString& text, const QFont& font,
+                 Qt::Alignment alignment) {
     const Laid& laid = laidOut(text, font, r.width(), alignment & Qt::AlignHorizontal_Mask);
     int top = r.top();
     if (alignment & Qt::AlignVCenter) top += (r.height() - laid.size.height()) / 2;

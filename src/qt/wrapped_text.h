@@ -14,6 +14,7 @@ QSize wrappedSize(const QString& text, const QFont& font, int width);
 
 // Draws `text` into `r` with the painter's pen, clipped to `r`. `alignment` is left or
 // centred, combined with top or vertically centred.
-void drawWrapped(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment alignment);
+void drawWrapped(QPainter& p, const QRect& r, const QString& text, const QFont& font,
+                 Qt::Alignment alignment);
 
 }  // namespace yolkanto

@@ -16,6 +16,7 @@ using Handler = void (*)(Form1&);
 void wire(Form1& f, Dispatcher& d) {
     d.onLoad([&f] { Form_Load(f); });
 
+    // clang-format off
     const std::pair<Element*, Handler> clicks[] = {
         {&f.LabelBetMinus, LabelBetMinus_Click}, {&f.LabelBetPlus, LabelBetPlus_Click},
         {&f.ImageCommand1, ImageCommand1_Click}, {&f.ImageNewGame, ImageNewGame_Click},
@@ -30,15 +31,18 @@ void wire(Form1& f, Dispatcher& d) {
         {&f.LabelTheme2, LabelTheme2_Click},     {&f.LabelTheme3, LabelTheme3_Click},
         {&f.LabelTheme4, LabelTheme4_Click},     {&f.LabelTheme5, LabelTheme5_Click},
     };
+    // clang-format on
     for (auto [element, handler] : clicks) d.onClick(*element, [&f, handler = handler] { handler(f); });
 
     // In the order they tick when they fall due together.
+    // clang-format off
     const std::pair<Timer*, Handler> ticks[] = {
         {&f.Timer1, Timer1_Timer}, {&f.Timer2, Timer2_Timer}, {&f.Timer3, Timer3_Timer},
         {&f.Timer4, Timer4_Timer}, {&f.Timer5, Timer5_Timer}, {&f.Timer6, Timer6_Timer},
         {&f.Timer7, Timer7_Timer}, {&f.Timer8, Timer8_Timer}, {&f.Timer9, Timer9_Timer},
         {&f.TimerAnimation, TimerAnimation_Timer},
     };
+    // clang-format on
     for (auto [timer, handler] : ticks) d.onTimer(*timer, [&f, handler = handler] { handler(f); });
 }
 

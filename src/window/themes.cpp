@@ -37,15 +37,15 @@ void Timer9_Timer(Form1& f) {
     f.Label5.BackColor = b1;
     for (auto label : {&f.Label6, &f.Label7, &f.Label8}) label->BackColor = b2;
     for (auto label : {&f.Label9, &f.Label4, &f.Label10}) label->BackColor = b1;
-    for (auto label : {&f.Label12, &f.Label13, &f.Label14, &f.Label16[0], &f.Label16[1], &f.Label17, &f.Label18,
-                       &f.LabelCredit, &f.LabelMoney, &f.Labelfinalprize, &f.LabelPrize, &f.LabelBet,
-                       &f.LabelBetPlus, &f.LabelBetMinus, &f.Label21, &f.LabelDec1, &f.LabelDec2, &f.LabelDec3,
-                       &f.LabelText1})
+    for (auto label :
+         {&f.Label12, &f.Label13, &f.Label14, &f.Label16[0], &f.Label16[1], &f.Label17, &f.Label18,
+          &f.LabelCredit, &f.LabelMoney, &f.Labelfinalprize, &f.LabelPrize, &f.LabelBet, &f.LabelBetPlus,
+          &f.LabelBetMinus, &f.Label21, &f.LabelDec1, &f.LabelDec2, &f.LabelDec3, &f.LabelText1})
         label->BackColor = b2;
-    for (auto label : {&f.Label5, &f.Label6, &f.Label7, &f.Label8, &f.Label12, &f.Label13, &f.Label14,
-                       &f.Label16[0], &f.Label16[1], &f.Label17, &f.Label18, &f.LabelCredit, &f.LabelMoney,
-                       &f.Labelfinalprize, &f.LabelPrize, &f.LabelBet, &f.LabelBetPlus, &f.LabelBetMinus,
-                       &f.Label21, &f.LabelText1})
+    for (auto label : {&f.Label5,   &f.Label6,       &f.Label7,        &f.Label8,          &f.Label12,
+                       &f.Label13,  &f.Label14,      &f.Label16[0],    &f.Label16[1],      &f.Label17,
+                       &f.Label18,  &f.LabelCredit,  &f.LabelMoney,    &f.Labelfinalprize, &f.LabelPrize,
+                       &f.LabelBet, &f.LabelBetPlus, &f.LabelBetMinus, &f.Label21,         &f.LabelText1})
         label->ForeColor = t;
     for (auto line : {&f.Line31, &f.Line32, &f.Line35, &f.Line36, &f.Line17}) line->BorderColor = b1;
 }

@@ -29,7 +29,8 @@ int countOf(const QImage& image, const QRect& r, QRgb colour, int tolerance = 0)
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             QRgb p = image.pixel(x, y);
-            n += std::abs(qRed(p) - qRed(colour)) <= tolerance && std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
+            n += std::abs(qRed(p) - qRed(colour)) <= tolerance &&
+                 std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
                  std::abs(qBlue(p) - qBlue(colour)) <= tolerance;
         }
     return n;
@@ -41,13 +42,13 @@ QRect stripInside(const Form1& f) { return pixelsOf(f.Label1).adjusted(1, 1, -1,
 TEST(PainterColours, TheWindowOpensInTheTraditionalColours) {
     PaintedGame game;
     expectSpots(game.render(), {
-        {"window background between the colour blocks", {48, 200}, 0x8080FF},
-        {"LabelDec1 left of the reels", {10, 200}, 0xC0C0FF},
-        {"LabelDec2 behind the picture area", {300, 200}, 0xC0C0FF},
-        {"LabelCredit right of its caption", {200, 326}, 0xC0C0FF},
-        {"grey cover over the advertising strip", {500, 232}, 0xE0E0E0},
-        {"the greeting's white label, left of its text", {347, 20}, 0xFFFFFF},
-    });
+                                   {"window background between the colour blocks", {48, 200}, 0x8080FF},
+                                   {"LabelDec1 left of the reels", {10, 200}, 0xC0C0FF},
+                                   {"LabelDec2 behind the picture area", {300, 200}, 0xC0C0FF},
+                                   {"LabelCredit right of its caption", {200, 326}, 0xC0C0FF},
+                                   {"grey cover over the advertising strip", {500, 232}, 0xE0E0E0},
+                                   {"the greeting's white label, left of its text", {347, 20}, 0xFFFFFF},
+                               });
 }
 
 TEST(PainterColours, TheAdvertisingStripShowsOnlyWhileItsCoverIsAway) {
@@ -74,11 +75,11 @@ TEST(PainterColours, ABoughtThemeRecoloursTheWindowAtTheNextRefresh) {
     game.wait(1000);
     QImage shot = game.render();
     expectSpots(shot, {
-        {"window background", {48, 200}, 0xC00000},
-        {"LabelDec1", {10, 200}, 0x400000},
-        {"LabelCredit", {200, 326}, 0x400000},
-        {"grey cover, which keeps its colour", {500, 232}, 0xE0E0E0},
-    });
+                          {"window background", {48, 200}, 0xC00000},
+                          {"LabelDec1", {10, 200}, 0x400000},
+                          {"LabelCredit", {200, 326}, 0x400000},
+                          {"grey cover, which keeps its colour", {500, 232}, 0xE0E0E0},
+                      });
     QRect credit = pixelsOf(game.f().LabelCredit);
     EXPECT_GT(countOf(shot, credit, 0xFF0000), 0) << "the credit is written in the theme's red";
 }

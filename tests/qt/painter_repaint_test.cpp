@@ -36,9 +36,12 @@ TEST(PainterRepaint, RepaintingOnlyTheChangedAreaKeepsTheScreenExact) {
     std::vector<Step> steps;
     auto waitIn = [&](int total, int step, const std::string& what) {
         for (int t = step; t <= total; t += step)
-            steps.push_back({what + " " + std::to_string(t) + " ms", [step](PaintedGame& g) { g.wait(step); }});
+            steps.push_back(
+                {what + " " + std::to_string(t) + " ms", [step](PaintedGame& g) { g.wait(step); }});
     };
-    auto click = [&](Element& e) { steps.push_back({"a click on " + e.name(), [&e](PaintedGame& g) { g.click(e); }}); };
+    auto click = [&](Element& e) {
+        steps.push_back({"a click on " + e.name(), [&e](PaintedGame& g) { g.click(e); }});
+    };
 
     steps.push_back({"three rings drawn", [](PaintedGame& g) { g.draw({0, 0, 0}); }});
     click(f.ImageCommand1);
@@ -55,7 +58,8 @@ TEST(PainterRepaint, RepaintingOnlyTheChangedAreaKeepsTheScreenExact) {
     click(f.LabelTheme1);
     waitIn(1000, 100, "the theme coming");
     click(f.Command10);
-    steps.push_back({"a symbol lent to a result", [](PaintedGame& g) { g.f().ImageNumber2.Picture = g.f().Image3.Picture; }});
+    steps.push_back({"a symbol lent to a result",
+                     [](PaintedGame& g) { g.f().ImageNumber2.Picture = g.f().Image3.Picture; }});
     waitIn(300, 100, "after the shop");
 
     ChangedArea changed(f);

@@ -36,7 +36,9 @@ TEST(WindowFrame, TheWindowOpensTitledFixedInSizeWithACloseBoxAndOutOfTheTaskBar
     // and the close box are there; minimise and maximise are not.
     auto motif = property(x, game, "_MOTIF_WM_HINTS");
     unsigned flags = 0, functions = 0, decorations = 0;
-    ASSERT_EQ(std::sscanf(motif.substr(motif.find('=') + 1).c_str(), " %x, %x, %x", &flags, &functions, &decorations), 3)
+    ASSERT_EQ(std::sscanf(motif.substr(motif.find('=') + 1).c_str(), " %x, %x, %x", &flags, &functions,
+                          &decorations),
+              3)
         << motif;
     constexpr unsigned FunctionMinimise = 0x08, FunctionMaximise = 0x10, FunctionClose = 0x20;
     constexpr unsigned DecorTitle = 0x08, DecorMinimise = 0x20, DecorMaximise = 0x40;

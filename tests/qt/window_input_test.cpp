@@ -47,7 +47,8 @@ protected:
     QPoint middleOf(const Element& e) const { return pixelsOf(e).center(); }
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(&window, &event);
     }
     void press(QPoint at) { mouse(QEvent::MouseButtonPress, at, Qt::LeftButton); }
@@ -169,8 +170,10 @@ TEST_F(WindowInput, AMessageBoxHoldsTheTicksBackWhileItIsOpen) {
 void whenABoxOpens(const std::function<void(QMessageBox&)>& act) {
     QTimer::singleShot(50, [act] {
         auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box) act(*box);
-        else whenABoxOpens(act);
+        if (box)
+            act(*box);
+        else
+            whenABoxOpens(act);
     });
 }
 

@@ -19,18 +19,24 @@ TEST(WindowPixels, TheScreenShowsTheBackgroundAndTheCoverThenTheStripAfterABlink
     XServer x;
     RunningGame game(x, BUILD_DIR "/yolkanto");
     QImage covered;
-    ASSERT_TRUE(pollUntil([&] {
-        covered = game.screenshot();
-        return at(covered, Strip) == 0xE0E0E0;
-    }, 5s)) << "the grey cover never showed";
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            covered = game.screenshot();
+            return at(covered, Strip) == 0xE0E0E0;
+        },
+        5s))
+        << "the grey cover never showed";
     EXPECT_EQ(at(covered, BetweenColourBlocks), 0x8080FFu);
     EXPECT_EQ(at(covered, ColourBlock), 0xC0C0FFu);
 
     QImage uncovered;
-    ASSERT_TRUE(pollUntil([&] {
-        uncovered = game.screenshot();
-        return at(uncovered, Strip) != 0xE0E0E0;
-    }, 3s)) << "the cover never blinked away";
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            uncovered = game.screenshot();
+            return at(uncovered, Strip) != 0xE0E0E0;
+        },
+        3s))
+        << "the cover never blinked away";
     EXPECT_EQ(at(uncovered, StripLeftEnd), 0xFFFFFFu) << "the white advertising strip lies under the cover";
     EXPECT_EQ(at(uncovered, BetweenColourBlocks), 0x8080FFu);
 }

@@ -33,13 +33,17 @@ TEST(WindowShop, APasswordTypedInTheBoxUnlocksATheme) {
     ASSERT_TRUE(pollUntil([&] { return !(box = game.windowTitled("Yolkanto")).empty(); }, 3s))
         << "no password message";
     game.keys("Return");
-    ASSERT_TRUE(pollUntil([&] { return game.windowTitled("Yolkanto").empty(); }, 3s)) << "Enter left the box open";
+    ASSERT_TRUE(pollUntil([&] { return game.windowTitled("Yolkanto").empty(); }, 3s))
+        << "Enter left the box open";
 
     QImage themed;
-    EXPECT_TRUE(pollUntil([&] {
-        themed = game.screenshot();
-        return at(themed, WindowBackground) == 0xC00000;
-    }, 3s)) << "the window background never took the theme's colour";
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            themed = game.screenshot();
+            return at(themed, WindowBackground) == 0xC00000;
+        },
+        3s))
+        << "the window background never took the theme's colour";
     EXPECT_EQ(at(themed, MoneyRightEnd), 0x400000u) << "the money label in the theme's second background";
     EXPECT_TRUE(game.running());
 }

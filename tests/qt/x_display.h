@@ -10,9 +10,9 @@
 
 #include <QImage>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <atomic>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -26,7 +26,8 @@ namespace yolkanto::testing {
 
 // Starts `argv` with `env`; the child dies with the process that started it, so nothing is left
 // behind when a test fails or crashes. `keepOpen` is a descriptor the child inherits.
-inline pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepOpen = -1) {
+inline pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                   int keepOpen = -1) {
     std::vector<char*> args, vars;
     for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     for (auto& v : env) vars.push_back(const_cast<char*>(v.c_str()));
@@ -63,7 +64,8 @@ inline std::vector<std::string> environmentFor(const std::string& display) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string var = *e;
-        if (var.rfind("DISPLAY=", 0) == 0 || var.rfind("QT_QPA_PLATFORM=", 0) == 0 || var.rfind("WAYLAND_", 0) == 0)
+        if (var.rfind("DISPLAY=", 0) == 0 || var.rfind("QT_QPA_PLATFORM=", 0) == 0 ||
+            var.rfind("WAYLAND_", 0) == 0)
             continue;
         env.push_back(var);
     }
@@ -144,10 +146,12 @@ class RunningGame {
 public:
     RunningGame(const XServer& x, const std::string& program) : x_(x) {
         pid_ = spawn({program}, environmentFor(x.display()));
-        bool mapped = pollUntil([&] {
-            window_ = firstLine(x_.run("xdotool search --onlyvisible --name '^Yolkanto \\(YKTA\\)'"));
-            return !window_.empty();
-        }, std::chrono::seconds(20), std::chrono::milliseconds(50));
+        bool mapped = pollUntil(
+            [&] {
+                window_ = firstLine(x_.run("xdotool search --onlyvisible --name '^Yolkanto \\(YKTA\\)'"));
+                return !window_.empty();
+            },
+            std::chrono::seconds(20), std::chrono::milliseconds(50));
         if (!mapped) throw std::runtime_error("the game's window did not appear");
         auto info = x_.run("xwininfo -id " + window_);
         left_ = number(info, "Absolute upper-left X:");
@@ -162,11 +166,14 @@ public:
     bool running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
 
     // The client area as the screen shows it now; a null image when it cannot be read.
-    QImage screenshot() const { return fromRgb(x_.run("import -silent -window " + window_ + " -depth 8 rgb:-"), size_); }
+    QImage screenshot() const {
+        return fromRgb(x_.run("import -silent -window " + window_ + " -depth 8 rgb:-"), size_);
+    }
 
     // A real pointer click at a client pixel.
     void click(int x, int y) const {
-        x_.run("xdotool mousemove --sync " + std::to_string(left_ + x) + " " + std::to_string(top_ + y) + " click 1");
+        x_.run("xdotool mousemove --sync " + std::to_string(left_ + x) + " " + std::to_string(top_ + y) +
+               " click 1");
     }
     void keys(const std::string& keys) const { x_.run("xdotool key --delay 30 " + keys); }
     void type(const std::string& text) const { x_.run("xdotool type --delay 30 '" + text + "'"); }
@@ -190,7 +197,8 @@ public:
         if (!xlib) throw std::runtime_error("no libX11");
         auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
         auto atom = reinterpret_cast<unsigned long (*)(void*, const char*, int)>(dlsym(xlib, "XInternAtom"));
-        auto send = reinterpret_cast<int (*)(void*, unsigned long, int, long, ClientMessage*)>(dlsym(xlib, "XSendEvent"));
+        auto send = reinterpret_cast<int (*)(void*, unsigned long, int, long, ClientMessage*)>(
+            dlsym(xlib, "XSendEvent"));
         auto shut = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XCloseDisplay"));
         void* display = open(x_.display().c_str());
         if (!display) throw std::runtime_error("cannot open " + x_.display());

@@ -31,7 +31,7 @@ public:
 
 class RecordingBoxes : public MessageBoxes {
 public:
-    std::deque<Answer> answers;  // an unanswered Yes/No box fails the test and answers No
+    std::deque<Answer> answers;      // an unanswered Yes/No box fails the test and answers No
     std::vector<std::string> shown;  // "TITLE | PROMPT"
     Answer askYesNo(const std::string& prompt, const std::string& title) override;
     void tell(const std::string& prompt) override;
@@ -39,10 +39,9 @@ public:
 
 // Every property an element may have.
 inline constexpr PropertyName AllProperties[] = {
-    PropertyName::Caption,   PropertyName::Tag,       PropertyName::Text,
-    PropertyName::Enabled,   PropertyName::Visible,   PropertyName::Value,
-    PropertyName::BackColor, PropertyName::ForeColor, PropertyName::BorderColor,
-    PropertyName::Picture,   PropertyName::Interval,
+    PropertyName::Caption,     PropertyName::Tag,     PropertyName::Text,      PropertyName::Enabled,
+    PropertyName::Visible,     PropertyName::Value,   PropertyName::BackColor, PropertyName::ForeColor,
+    PropertyName::BorderColor, PropertyName::Picture, PropertyName::Interval,
 };
 
 // A property as a short text: a text as it is, "true"/"false", "#RRGGBB" or "system:N", the
@@ -62,7 +61,9 @@ public:
     Form1& f() { return game_.form; }
     Dispatcher& dispatcher() { return game_.dispatcher; }
 
-    void draw(std::initializer_list<int> digits) { for (int d : digits) random_.queueDigit(d); }
+    void draw(std::initializer_list<int> digits) {
+        for (int d : digits) random_.queueDigit(d);
+    }
     void answer(Answer a) { boxes.answers.push_back(a); }
     void wait(std::int64_t ms) { game_.dispatcher.advanceTo(game_.dispatcher.now() + ms); }
     // A player's click at the centre of the element, through the hit test.

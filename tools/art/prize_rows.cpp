@@ -5,8 +5,7 @@
 
 #include <cstdio>
 
-int main()
-{
+int main() {
     for (const yolkanto::PrizeRow& row : yolkanto::PrizeTable) {
         std::printf("%d %d %d\n", static_cast<int>(row.symbol), row.reels, row.prize);
     }

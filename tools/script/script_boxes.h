@@ -26,7 +26,9 @@ public:
         return answer;
     }
 
-    void tell(const std::string& prompt) override { shown_.push_back(std::string(ApplicationTitle) + " | " + prompt); }
+    void tell(const std::string& prompt) override {
+        shown_.push_back(std::string(ApplicationTitle) + " | " + prompt);
+    }
 
     // The boxes shown since the last call.
     std::vector<std::string> takeShown() { return std::exchange(shown_, {}); }

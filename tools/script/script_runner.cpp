@@ -47,8 +47,10 @@ std::string withoutComment(const std::string& line) {
     bool inText = false;
     for (size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
-        if (inText && c == '\\') ++i;
-        else if (c == '"') inText = !inText;
+        if (inText && c == '\\')
+            ++i;
+        else if (c == '"')
+            inText = !inText;
         else if (!inText && c == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))) &&
                  !isHexColourAt(line, i))
             return line.substr(0, i);
@@ -76,7 +78,8 @@ public:
 
     std::string text() {
         skipSpace();
-        if (pos_ >= line_.size() || line_[pos_] != '"') throw ScriptError("a text in double quotes is missing");
+        if (pos_ >= line_.size() || line_[pos_] != '"')
+            throw ScriptError("a text in double quotes is missing");
         std::string text;
         for (++pos_; pos_ < line_.size(); ++pos_) {
             char c = line_[pos_];
@@ -129,8 +132,7 @@ constexpr long long LargestSeed = 1LL << 62;
 // A whole number within [lowest, highest], as a wait or a coordinate is written.
 long long wholeNumber(const std::string& word, long long lowest, long long highest) {
     auto value = readStrictNumber(word);
-    if (!value || *value != std::trunc(*value))
-        throw ScriptError("\"" + word + "\" is not a whole number");
+    if (!value || *value != std::trunc(*value)) throw ScriptError("\"" + word + "\" is not a whole number");
     if (*value < double(lowest) || *value > double(highest))
         throw ScriptError("\"" + word + "\" is not between " + std::to_string(lowest) + " and " +
                           std::to_string(highest));
@@ -138,11 +140,16 @@ long long wholeNumber(const std::string& word, long long lowest, long long highe
 }
 
 const std::pair<const char*, PropertyName> PropertyNames[] = {
-    {"Caption", PropertyName::Caption},         {"Tag", PropertyName::Tag},
-    {"Text", PropertyName::Text},               {"Enabled", PropertyName::Enabled},
-    {"Visible", PropertyName::Visible},         {"Value", PropertyName::Value},
-    {"BackColor", PropertyName::BackColor},     {"ForeColor", PropertyName::ForeColor},
-    {"BorderColor", PropertyName::BorderColor}, {"Picture", PropertyName::Picture},
+    {"Caption", PropertyName::Caption},
+    {"Tag", PropertyName::Tag},
+    {"Text", PropertyName::Text},
+    {"Enabled", PropertyName::Enabled},
+    {"Visible", PropertyName::Visible},
+    {"Value", PropertyName::Value},
+    {"BackColor", PropertyName::BackColor},
+    {"ForeColor", PropertyName::ForeColor},
+    {"BorderColor", PropertyName::BorderColor},
+    {"Picture", PropertyName::Picture},
     {"Interval", PropertyName::Interval},
 };
 
@@ -173,17 +180,28 @@ public:
         Cursor cursor(withoutComment(line));
         if (cursor.atEnd()) return;
         auto command = cursor.word();
-        if (command == "wait") wait(cursor);
-        else if (command == "click") clickOn(cursor);
-        else if (command == "clickat") clickAt(cursor);
-        else if (command == "type") type(cursor);
-        else if (command == "answer") answer(cursor);
-        else if (command == "draw") draw(cursor);
-        else if (command == "seed") seed(cursor);
-        else if (command == "print") print(cursor);
-        else if (command == "expect") expect(cursor, number);
-        else if (command == "screenshot") screenshot(cursor);
-        else throw ScriptError("unknown command \"" + command + "\"");
+        if (command == "wait")
+            wait(cursor);
+        else if (command == "click")
+            clickOn(cursor);
+        else if (command == "clickat")
+            clickAt(cursor);
+        else if (command == "type")
+            type(cursor);
+        else if (command == "answer")
+            answer(cursor);
+        else if (command == "draw")
+            draw(cursor);
+        else if (command == "seed")
+            seed(cursor);
+        else if (command == "print")
+            print(cursor);
+        else if (command == "expect")
+            expect(cursor, number);
+        else if (command == "screenshot")
+            screenshot(cursor);
+        else
+            throw ScriptError("unknown command \"" + command + "\"");
     }
 
 private:
@@ -225,9 +243,12 @@ private:
     void answer(Cursor& c) {
         auto word = c.word();
         c.end();
-        if (word == "yes") boxes_.queue(Answer::Yes);
-        else if (word == "no") boxes_.queue(Answer::No);
-        else throw ScriptError("answer yes or answer no");
+        if (word == "yes")
+            boxes_.queue(Answer::Yes);
+        else if (word == "no")
+            boxes_.queue(Answer::No);
+        else
+            throw ScriptError("answer yes or answer no");
     }
 
     void draw(Cursor& c) {
@@ -290,10 +311,12 @@ private:
             if (name != word) continue;
             auto ref = e.property(id);
             if (auto p = std::get_if<Property<std::string>*>(&ref)) return textValue(**p);
-            if (auto p = std::get_if<Property<bool>*>(&ref)) return plainValue((**p).get() ? "true" : "false");
+            if (auto p = std::get_if<Property<bool>*>(&ref))
+                return plainValue((**p).get() ? "true" : "false");
             if (auto p = std::get_if<Property<Colour>*>(&ref)) return plainValue((**p).get().text());
             if (auto p = std::get_if<Property<int>*>(&ref)) return plainValue(std::to_string((**p).get()));
-            if (auto p = std::get_if<Property<Picture>*>(&ref)) return plainValue((**p).get() ? (**p).get()->name : "none");
+            if (auto p = std::get_if<Property<Picture>*>(&ref))
+                return plainValue((**p).get() ? (**p).get()->name : "none");
             throw ScriptError("\"" + e.name() + "\" has no " + name);
         }
         throw ScriptError("unknown property \"" + name + "\"");
@@ -315,15 +338,18 @@ private:
         if (actual.isText) return false;
         auto a = readStrictNumber(actual.printed), b = readStrictNumber(expected);
         if (a && b) return *a == *b;
-        return QString::fromStdString(actual.printed).compare(QString::fromStdString(expected), Qt::CaseInsensitive) == 0;
+        return QString::fromStdString(actual.printed)
+                   .compare(QString::fromStdString(expected), Qt::CaseInsensitive) == 0;
     }
 
     // The expression runs up to the first blank outside parentheses: "same(A, B)" is one.
     static std::pair<std::string, std::string> splitExpectation(const std::string& rest) {
         int depth = 0;
         for (size_t i = 0; i < rest.size(); ++i) {
-            if (rest[i] == '(') ++depth;
-            else if (rest[i] == ')') --depth;
+            if (rest[i] == '(')
+                ++depth;
+            else if (rest[i] == ')')
+                --depth;
             else if (depth == 0 && std::isspace(static_cast<unsigned char>(rest[i])))
                 return {rest.substr(0, i), trim(rest.substr(i))};
         }
@@ -336,7 +362,8 @@ private:
         if (expected.empty()) throw ScriptError("expect needs a value");
         if (matches(actual, expected)) return;
         failed_ = true;
-        out_ << "FAIL line " << number << ": " << expr << " = " << actual.printed << ", expected " << expected << '\n';
+        out_ << "FAIL line " << number << ": " << expr << " = " << actual.printed << ", expected " << expected
+             << '\n';
     }
 
     void screenshot(Cursor& c) {
