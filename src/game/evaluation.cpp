@@ -3,6 +3,7 @@
 
 #include "form/texts.h"
 #include "game/gamble_limit.h"
+#include "game/controls.h"
 #include "game/handlers.h"
 #include "game/prize_table.h"
 #include "platform/number_text.h"
@@ -33,8 +34,7 @@ void Timer3_Timer(Form1& f) {
     f.ImageRotate32.Visible = false;
 
     if (readNumber(f.LabelCredit.Caption) == 0) {
-        f.ImageCommand1.Enabled = false;
-        f.ImageCommand1.Picture = f.ImageC1na.Picture;
+        lockSpinButton(f);
         f.LabelCredit.Caption = texts::GameOver;
     }
 
@@ -44,8 +44,7 @@ void Timer3_Timer(Form1& f) {
     f.LabelPrize.Caption = writeNumber(readNumber(f.LabelPrize.Caption) + *prize);
     f.LabelBetPlus.Enabled = false;
     f.LabelBetMinus.Enabled = false;
-    f.ImageCommand1.Enabled = false;
-    f.ImageCommand1.Picture = f.ImageC1na.Picture;
+    lockSpinButton(f);
     f.Timer3.Enabled = false;
     f.Frame5.Visible = true;
     f.Labelfinalprize.Caption = f.LabelPrize.Caption;

@@ -1,4 +1,5 @@
 // Timer4 counts the prize into the credit, one ring a tick at the bet's rate, blinking the banner.
+#include "game/controls.h"
 #include "game/handlers.h"
 #include "platform/number_text.h"
 
@@ -26,10 +27,7 @@ void Timer4_Timer(Form1& f) {
     f.LabelPrize.Caption = "0";
     f.ImageEmpty.Visible = false;
     f.Timer4.Enabled = false;
-    f.ImageCommand1.Enabled = true;
-    f.ImageCommand1.Picture = f.ImageC10.Picture;
-    f.LabelBetPlus.Enabled = true;
-    f.LabelBetMinus.Enabled = true;
+    giveBackSpinAndBet(f);
 }
 
 }  // namespace yolkanto

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/controls.h"
 #include "game/handlers.h"
 #include "platform/number_text.h"
 
@@ -67,10 +68,7 @@ void Timer2_Timer(Form1& f) {
         stop(f, all[2]);
         f.Timer1.Enabled = false;
         f.Timer2.Enabled = false;
-        f.ImageCommand1.Enabled = true;
-        f.ImageCommand1.Picture = f.ImageC10.Picture;
-        f.LabelBetPlus.Enabled = true;
-        f.LabelBetMinus.Enabled = true;
+        giveBackSpinAndBet(f);
         f.Timer3.Enabled = true;
     }
 }

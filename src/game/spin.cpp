@@ -1,4 +1,5 @@
 // Spin start, and the guard that keeps the spin button unavailable while a spin is unaffordable.
+#include "game/controls.h"
 #include "game/handlers.h"
 #include "game/phases.h"
 #include "game/rules.h"
@@ -43,8 +44,7 @@ void spinGuard(Form1& f) {
     // serves both steps.
     bool playable = betIsPlayable(f);
     if (!playable) {
-        f.ImageCommand1.Enabled = false;
-        f.ImageCommand1.Picture = f.ImageC1na.Picture;
+        lockSpinButton(f);
         f.ImageCommand1.Tag = "Paused By Timer 8";
     }
     // A pause outlives a gamble or a count: their own ends give the button back.

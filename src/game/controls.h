@@ -1,0 +1,22 @@
+// The spin button and the bet arrows, as the play hands them to the player and takes them back.
+#pragma once
+
+#include "form/form1.h"
+
+namespace yolkanto {
+
+// The spin button available with its normal look, then both bet arrows.
+inline void giveBackSpinAndBet(Form1& f) {
+    f.ImageCommand1.Enabled = true;
+    f.ImageCommand1.Picture = f.ImageC10.Picture;
+    f.LabelBetPlus.Enabled = true;
+    f.LabelBetMinus.Enabled = true;
+}
+
+// The spin button unavailable, with the look that says so.
+inline void lockSpinButton(Form1& f) {
+    f.ImageCommand1.Enabled = false;
+    f.ImageCommand1.Picture = f.ImageC1na.Picture;
+}
+
+}  // namespace yolkanto
