@@ -2,8 +2,8 @@
 #include "game/evaluation.h"
 
 #include "form/texts.h"
-#include "game/gamble_limit.h"
 #include "game/controls.h"
+#include "game/gamble_limit.h"
 #include "game/handlers.h"
 #include "game/prize_table.h"
 #include "platform/number_text.h"
