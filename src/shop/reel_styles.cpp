@@ -1,5 +1,6 @@
 // Reel styles: the pictures of the ten symbols and the two strip frames, and the win-row marking.
 #include "game/evaluation.h"
+#include "game/phases.h"
 #include "platform/number_text.h"
 #include "shop/handlers.h"
 
@@ -62,11 +63,10 @@ void putInForce(Form1& f, const StylePictures& pictures) {
 }
 
 // The symbols of the reels that have stopped in a spin not yet judged: a new look must not
-// change what that spin pays. Reel 1's strip counter reads 99 or more from its stop until the
-// judgement, and reel N has stopped once its stop counter has reached N.
+// change what that spin pays. Reel N has stopped once its stop counter has reached N.
 KeptSymbols stoppedAndUnjudged(Form1& f) {
     KeptSymbols kept;
-    if (counter(f.ImageRotate2) < 99) return kept;
+    if (!stoppedReelsAwaitJudgement(f)) return kept;
     auto results = resultElements(f);
     for (int n = 0; n < 3; ++n)
         if (counter(*results[n]) >= n + 1) kept[n] = symbolShown(f, *results[n]);
