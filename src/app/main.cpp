@@ -2,12 +2,16 @@
 #include <QApplication>
 
 #include "qt/game_window.h"
+#include "qt/russian.h"
 #include "qt/screen_platform.h"
 #include "window/game.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(yolkanto::ApplicationTitle));
+    // A Wayland compositor finds the game's name and icon in the menu entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(YOLKANTO_DESKTOP_ID));
+    yolkanto::speakRussian(app);
 
     yolkanto::ScreenPlatform screen;
     yolkanto::Game game(screen.platform());

@@ -7,6 +7,7 @@ from PIL import Image
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PICTURES = os.path.join(ROOT, "assets", "pictures")
+ICONS = os.path.join(ROOT, "assets", "icons")
 BUILD_ART = os.path.join(ROOT, "tools", "art", "build-art")
 PYTHON = "/usr/bin/python3"
 

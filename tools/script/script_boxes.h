@@ -1,4 +1,5 @@
-// Message boxes answered by the script: Yes/No from a queue, OK closed at once, all recorded.
+// Message boxes answered by the script: Yes/No from a queue, OK closed at once, all recorded
+// as "title | prompt | [button] [button]".
 #pragma once
 
 #include <deque>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "qt/box_buttons.h"
 
 namespace yolkanto {
 
@@ -19,7 +21,7 @@ public:
     void queue(Answer answer) { answers_.push_back(answer); }
 
     Answer askYesNo(const std::string& prompt, const std::string& title) override {
-        shown_.push_back(title + " | " + prompt);
+        shown_.push_back(title + " | " + prompt + " | [" + YesButtonText + "] [" + NoButtonText + "]");
         if (answers_.empty()) throw ScriptError("a Yes/No message box came up with no answer queued");
         auto answer = answers_.front();
         answers_.pop_front();
@@ -27,7 +29,7 @@ public:
     }
 
     void tell(const std::string& prompt) override {
-        shown_.push_back(std::string(ApplicationTitle) + " | " + prompt);
+        shown_.push_back(std::string(ApplicationTitle) + " | " + prompt + " | [" + OkButtonText + "]");
     }
 
     // The boxes shown since the last call.
