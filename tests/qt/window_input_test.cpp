@@ -247,7 +247,7 @@ TEST_F(WindowInput, ThePasswordMessageHasARussianOkThatEnterAndEscPress) {
 
 // Qt's own texts speak Russian too, whatever the language the program was started in (the tests
 // run with LANG=C): the text box's context menu is one of them.
-TEST_F(WindowInput, TheTextBoxsContextMenuIsRussian) {
+TEST_F(WindowInput, TheTextBoxContextMenuIsRussian) {
     speakRussian(app);
     auto box = window.findChild<QLineEdit*>();
     ASSERT_NE(box, nullptr);
