@@ -1,8 +1,8 @@
 // The game's message boxes on the screen: modal, over the game's window.
 #include "qt/message_boxes.h"
 
-#include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 #include "qt/box_buttons.h"
@@ -15,9 +15,9 @@ namespace {
 // Message boxes speak in the window's own font.
 void inWindowFont(QMessageBox& box) { box.setFont(qtFont(Font{})); }
 
-// Buttons keep their standard roles, so Enter and Esc answer as they would in any box.
-void name(QMessageBox& box, QMessageBox::StandardButton button, const char* text) {
-    box.button(button)->setText(QString::fromUtf8(text));
+// The game's own buttons rather than Qt's standard ones, which Qt's translations would rename.
+QPushButton* addButton(QMessageBox& box, const char* text, QMessageBox::ButtonRole role) {
+    return box.addButton(QString::fromUtf8(text), role);
 }
 
 }  // namespace
@@ -30,22 +30,26 @@ void QtMessageBoxes::showOver(QWidget* window, std::function<void()> beforeOpeni
 Answer QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& title) {
     if (beforeOpening_) beforeOpening_();
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(prompt),
-                    QMessageBox::Yes | QMessageBox::No, window_);
+                    QMessageBox::NoButton, window_);
     inWindowFont(box);
-    name(box, QMessageBox::Yes, YesButtonText);
-    name(box, QMessageBox::No, NoButtonText);
-    box.setDefaultButton(QMessageBox::Yes);
-    // Closing the box without choosing answers No: nothing is lost that way.
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    auto yes = addButton(box, YesButtonText, QMessageBox::YesRole);
+    auto no = addButton(box, NoButtonText, QMessageBox::NoRole);
+    // Enter answers Yes; Esc, like closing the box without choosing, answers No: nothing is lost
+    // that way.
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }
 
 void QtMessageBoxes::tell(const std::string& prompt) {
     if (beforeOpening_) beforeOpening_();
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), QString::fromStdString(prompt),
-                    QMessageBox::Ok, window_);
+                    QMessageBox::NoButton, window_);
     inWindowFont(box);
-    name(box, QMessageBox::Ok, OkButtonText);
+    auto ok = addButton(box, OkButtonText, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.exec();
 }
 

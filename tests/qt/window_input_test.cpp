@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "painted_game.h"
@@ -197,14 +198,22 @@ std::vector<std::string> buttonTexts(const QMessageBox& box) {
     return texts;
 }
 
+// With Qt's own Russian loaded, as the program runs: the boxes' own texts must still win.
+QAbstractButton& buttonNamed(const QMessageBox& box, const char* text) {
+    for (auto button : box.buttons())
+        if (button->text() == QString::fromUtf8(text)) return *button;
+    throw std::runtime_error(std::string("no button ") + text);
+}
+
 TEST_F(WindowInput, TheNewGameQuestionIsAWarningInRussianThatOnlyYesConfirms) {
+    speakRussian(app);
     struct Case {
         const char* closedWith;
         std::function<void(QMessageBox&)> close;
         const char* tag;
     } cases[] = {
-        {"Да", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, "Unlocked"},
-        {"Нет", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, "Locked"},
+        {"Да", [](QMessageBox& box) { buttonNamed(box, "Да").click(); }, "Unlocked"},
+        {"Нет", [](QMessageBox& box) { buttonNamed(box, "Нет").click(); }, "Locked"},
         {"Enter", [](QMessageBox& box) { pressKey(box, Qt::Key_Return); }, "Unlocked"},
         {"Esc", [](QMessageBox& box) { pressKey(box, Qt::Key_Escape); }, "Locked"},
         {"closing the box", [](QMessageBox& box) { box.reject(); }, "Locked"},
@@ -229,6 +238,7 @@ TEST_F(WindowInput, TheNewGameQuestionIsAWarningInRussianThatOnlyYesConfirms) {
 }
 
 TEST_F(WindowInput, ThePasswordMessageHasARussianOkThatEnterAndEscPress) {
+    speakRussian(app);
     game.dispatcher.type(f.TextPassword, "sumrak");
     click(f.ImageCommand3);
     for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
