@@ -44,7 +44,10 @@ std::optional<Key> gameKey(const QKeyEvent& event) {
 }  // namespace
 
 GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
-    : form_(game.form), dispatcher_(game.dispatcher), keyboard_(game.keyboard) {
+    : form_(game.form),
+      dispatcher_(game.dispatcher),
+      keyboard_(game.keyboard),
+      accessible_(*this, game, [this](Element& element) { pressed(element); }) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromStdString(form_.Caption));
@@ -82,6 +85,7 @@ void GameWindow::finishOpening() {
     password_->setFont(qtFont(form_.TextPassword.font));
     connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
     password_->installEventFilter(this);
+    accessible_.setTextField(*password_);
     followTextBox();
 }
 
@@ -141,6 +145,13 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// A screen reader's press action: the click of the keys.
+void GameWindow::pressed(Element& element) {
+    catchUp();
+    keyboard_.activate(element);
+    afterEvents();
+}
+
 void GameWindow::keyed(Key key) {
     catchUp();
     keyboard_.press(key);
@@ -167,6 +178,7 @@ void GameWindow::afterEvents() {
     setWindowTitle(QString::fromStdString(form_.Caption));
     followTextBox();
     followFocus();
+    accessible_.announceChanges();
     if (underMouse()) followPointer(mouseAt_);
     armTimer();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "qt/accessible_game.h"
 #include "qt/changed_area.h"
 #include "qt/message_boxes.h"
 #include "window/game.h"
@@ -49,6 +50,7 @@ private:
     void timerFired();
     void typed(const QString& text);
     void keyed(Key key);
+    void pressed(Element& element);
     // Everything that follows events: repaint what changed, keep the text box and the pointer in
     // step, arm the timer for the next tick.
     void afterEvents();
@@ -64,6 +66,7 @@ private:
     Form1& form_;
     Dispatcher& dispatcher_;
     Keyboard& keyboard_;
+    AccessibleGame accessible_;
     // Made at the first paint, from the model as that paint shows it.
     std::optional<ChangedArea> changedArea_;
     QElapsedTimer clock_;

@@ -63,6 +63,7 @@ public:
     Form1& f() { return game_.form; }
     Dispatcher& dispatcher() { return game_.dispatcher; }
     Keyboard& keyboard() { return game_.keyboard; }
+    Game& game() { return game_; }
 
     void draw(std::initializer_list<int> digits) {
         for (int d : digits) random_.queueDigit(d);
