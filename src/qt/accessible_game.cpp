@@ -243,6 +243,8 @@ QAccessibleInterface* AccessibleGame::focused() const {
 }
 
 void AccessibleGame::announceChanges() {
+    // With no reader listening the names are not even worked out (about 20 µs a change).
+    if (toBridge_ && !QAccessible::isActive()) return;
     if (game_.form.revision() != seenRevision_) {
         seenRevision_ = game_.form.revision();
         for (auto node : nodes_) {

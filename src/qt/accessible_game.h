@@ -31,7 +31,10 @@ public:
     void announceChanges();
     // Where the announcements go: to Qt's accessibility bridge, unless a test listens instead.
     using Announce = std::function<void(QAccessibleEvent&)>;
-    void announceTo(Announce announce) { announce_ = std::move(announce); }
+    void announceTo(Announce announce) {
+        announce_ = std::move(announce);
+        toBridge_ = false;
+    }
 
     // The accessible object of the window's own widget, when one is made for it.
     static AccessibleGame* of(const QObject* window);
@@ -54,6 +57,7 @@ private:
     std::function<void(Element&)> press_;
     QWidget* textField_ = nullptr;
     Announce announce_ = [](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); };
+    bool toBridge_ = true;
     std::vector<AccessibleElement*> nodes_;  // registered with Qt, which deletes them by id
     std::vector<QAccessible::Id> ids_;
     std::uint64_t seenRevision_ = ~0ull;
