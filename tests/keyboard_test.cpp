@@ -75,5 +75,25 @@ TEST(KeysReach, OnlyWhatAClickAtTheCentreWouldReach) {
     EXPECT_EQ(f.LabelCredit.Caption.get(), "100");
 }
 
+// No key is a shortcut while the password box has the focus: every printable one is typed.
+TEST(KeysInThePasswordBox, EveryPrintableCharacterIsTyped) {
+    TestGame game;
+    auto& keys = game.keyboard();
+    game.type("");
+    while (keys.focus() != &game.f().TextPassword) keys.press(Key::Tab);
+    std::string typed;
+    for (char c = ' '; c <= '~'; ++c) {
+        keys.character(std::string(1, c));
+        typed += c;
+    }
+    for (const char* c : {"ё", "Ж", "№", "€"}) {
+        keys.character(c);
+        typed += c;
+    }
+    keys.press(Key::Space);
+    EXPECT_EQ(game.f().TextPassword.Text.get(), typed + " ");
+    EXPECT_FALSE(game.f().FrameShop.Visible);
+}
+
 }  // namespace
 }  // namespace yolkanto::testing

@@ -71,6 +71,7 @@ const std::vector<Row>& readingOrder() {
         {"ImageCommand1",     Button,       "Бросить кольцо"},
         {"ImageNewGame",      Button,       "Новая игра"},
         // Picture area and right column
+        {"Image16",           Graphic,      "Таблица выигрышей",  "{}"},
         {"Label2",            Text,         "{}"},
         {"Label3",            Text,         "{}"},
         {"Label9",            Text,         "{}"},

@@ -16,7 +16,8 @@ struct Row {
     const char* element;
     Role role;
     const char* name;
-    const char* description = nullptr;  // "{}" stands for the element's Tag
+    // "{}" stands for the element's Tag, or for the prize table's picture the rows it shows
+    const char* description = nullptr;
 };
 
 // Top to bottom, left to right within a panel; an element inside a frame comes after the frame.

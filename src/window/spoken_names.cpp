@@ -6,6 +6,7 @@
 
 #include "game/evaluation.h"
 #include "game/phases.h"
+#include "game/prize_table.h"
 #include "platform/number_text.h"
 
 namespace yolkanto {
@@ -48,6 +49,18 @@ std::string fill(std::string_view pattern, const std::string& words) {
 
 Element& elementOf(Form1& f, const spoken::Row& row) { return *f.find(row.element); }
 
+// Each row as the reels would show it, left to right: "Зорво, Зорво: 50 колец".
+std::string prizeRows() {
+    std::string rows;
+    for (auto& row : PrizeTable) {
+        if (!rows.empty()) rows += "; ";
+        for (int reel = 0; reel < row.reels; ++reel)
+            rows += std::string(reel ? ", " : "") + spoken::SymbolNames[row.symbol];
+        rows += ": " + std::to_string(row.prize) + " колец";
+    }
+    return rows;
+}
+
 }  // namespace
 
 std::string spokenName(Form1& f, const spoken::Row& row) {
@@ -56,7 +69,8 @@ std::string spokenName(Form1& f, const spoken::Row& row) {
 
 std::string spokenDescription(Form1& f, const spoken::Row& row) {
     if (!row.description) return {};
-    return fill(row.description, elementOf(f, row).Tag.get());
+    Element& e = elementOf(f, row);
+    return fill(row.description, &e == &f.Image16 ? prizeRows() : e.Tag.get());
 }
 
 }  // namespace yolkanto

@@ -142,6 +142,9 @@ TEST_F(AccessibleTree, AtTheStartTheWindowReadsInOrderWithRolesNamesAndStates) {
     EXPECT_EQ(group->child(1)->parent(), group);
     EXPECT_EQ(root()->indexOfChild(group), 8);
     EXPECT_EQ(find("text", "Деньги: 100")->actionInterface(), nullptr);
+    auto prizes = find("graphic", "Таблица выигрышей")->text(QAccessible::Description).toStdString();
+    EXPECT_TRUE(prizes.starts_with("Кольцо, Кольцо, Кольцо: 100 колец; BAR, BAR, BAR: 250 колец;")) << prizes;
+    EXPECT_TRUE(prizes.ends_with("; Зорво: 25 колец; Кольцо: 15 колец")) << prizes;
 }
 
 TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWhenJudged) {
