@@ -25,6 +25,9 @@ namespace {
 // The twips of a pixel's centre, where the hit test looks.
 int twipsAt(int pixel) { return pixel * 15 + 7; }
 
+// Qt's focus moved to follow the game's, not the player.
+constexpr Qt::FocusReason FollowingTheGame = Qt::OtherFocusReason;
+
 // The keys of the game; Tab and Shift+Tab come through focusNextPrevChild.
 std::optional<Key> gameKey(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
@@ -84,6 +87,9 @@ void GameWindow::finishOpening() {
     password_->setGeometry(paintedRect(form_.TextPassword));
     password_->setFont(qtFont(form_.TextPassword.font));
     connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
+    // The box takes Qt's focus from a click or from the game's focus, never on its own when
+    // the window becomes active: the keys start from the game's own focus.
+    password_->setFocusPolicy(Qt::ClickFocus);
     password_->installEventFilter(this);
     accessible_.setTextField(*password_);
     followTextBox();
@@ -135,10 +141,12 @@ bool GameWindow::focusNextPrevChild(bool next) {
     return true;
 }
 
-// A click into the password box gives the game's focus to the box.
+// A click into the password box gives the game's focus to the box. In a window that was not
+// active the click's focus arrives only with the window's activation.
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == password_ && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        static_cast<QFocusEvent*>(event)->reason() != FollowingTheGame &&
+        keyboard_.focus() != &form_.TextPassword) {
         keyboard_.pointerClicked(&form_.TextPassword);
         followFocus();
     }
@@ -209,9 +217,9 @@ void GameWindow::followFocus() {
     if (password_) {
         bool inBox = keyboard_.focus() == &form_.TextPassword && password_->isVisible();
         if (inBox && !password_->hasFocus())
-            password_->setFocus(Qt::TabFocusReason);
+            password_->setFocus(FollowingTheGame);
         else if (!inBox && password_->hasFocus())
-            setFocus(Qt::TabFocusReason);
+            setFocus(FollowingTheGame);
     }
     QRect ring = focusRingRect(keyboard_);
     if (ring == ring_) return;
