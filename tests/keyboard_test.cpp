@@ -1,6 +1,10 @@
 // Keys while a message box is open, and what the keys reach: the same as clicks at that moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "form/spoken.h"
 #include "support/test_game.h"
 
 namespace yolkanto::testing {
@@ -73,6 +77,23 @@ TEST(KeysReach, OnlyWhatAClickAtTheCentreWouldReach) {
     for (auto& c : cases) EXPECT_EQ(keys.reachable(*c.element), c.reachable) << c.what;
     EXPECT_FALSE(keys.activate(f.ImageCommand1));
     EXPECT_EQ(f.LabelCredit.Caption.get(), "100");
+}
+
+TEST(ReadingOrder, NamesEveryElementOnceAndTakesEveryButtonOptionAndTextBoxIntoTheKeys) {
+    TestGame game;
+    std::set<std::string> named;
+    for (auto& row : spoken::readingOrder()) {
+        EXPECT_NE(game.f().find(row.element), nullptr) << row.element;
+        EXPECT_TRUE(named.insert(row.element).second) << row.element << " twice";
+    }
+    auto& order = game.keyboard().order();
+    for (auto e : game.f().elements()) {
+        bool takesKeys = e->kind() == Kind::Option || e->kind() == Kind::Command ||
+                         e->kind() == Kind::TextBox || (e->pointer == Pointer::Button && e->Visible);
+        if (takesKeys) {
+            EXPECT_NE(std::ranges::find(order, e), order.end()) << e->name();
+        }
+    }
 }
 
 // No key is a shortcut while the password box has the focus: every printable one is typed.
