@@ -16,7 +16,8 @@ struct Row {
     const char* element;
     Role role;
     const char* name;
-    // "{}" stands for the element's Tag, or for the prize table's picture the rows it shows
+    // "{}" stands for the element's Tag, or for the prize table's picture the rows it shows; a
+    // description without "{}" is said as it stands
     const char* description = nullptr;
 };
 

@@ -170,7 +170,7 @@ TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWh
     EXPECT_EQ(say("text", "Выигрыш"), "text: Выигрыш: 30 колец [covered]");
     EXPECT_EQ(say("group", "Режим"), "group: Режим пробивания");
     EXPECT_EQ(say("text", "Сумма колец"), "text: Сумма колец: 30");
-    EXPECT_EQ(say("button", "Пробить"), "button: Пробить");
+    EXPECT_EQ(say("button", "Пробить"), "button: Пробить (Удвоить выигрыш или потерять его)");
     EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [unavailable]");
     EXPECT_EQ(say("button", "Увеличить ставку"), "button: Увеличить ставку [unavailable covered]");
 
@@ -178,7 +178,7 @@ TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWh
     wait(99);
     EXPECT_EQ(say("graphic", "Портрет"), "graphic: Портрет: Зорво");
     press("button", "Пробить");
-    EXPECT_EQ(say("button", "Пробить"), "button: Пробить [unavailable]");
+    EXPECT_EQ(say("button", "Пробить"), "button: Пробить (Удвоить выигрыш или потерять его) [unavailable]");
     wait(1500);
     EXPECT_EQ(say("text", "Сумма колец"), "text: Сумма колец: 60");
     auto resolved = events();
