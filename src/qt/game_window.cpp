@@ -65,6 +65,13 @@ void GameWindow::finishOpening() {
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
+    // Deferred ticks changed only what is hidden, but a paint is a moment when the window is
+    // looked at: they are brought up to date first.
+    if (auto deferred = dispatcher_.nextDeferred();
+        deferred && !dispatcher_.busy() && *deferred <= std::llround(clockMs())) {
+        catchUp();
+        afterEvents();
+    }
     if (!changedArea_) changedArea_.emplace(form_);
     QPainter painter(this);
     for (const QRect& area : event->region()) paintForm(painter, form_, area, pressedCommand());
