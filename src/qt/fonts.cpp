@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace yolkanto {
@@ -42,14 +44,19 @@ void load(Face face, bool bold) {
 
 }  // namespace
 
-QFont qtFont(const Font& font) {
+const QFont& qtFont(const Font& font) {
+    // A handful of faces and sizes are drawn over and over: each is made once, so that Qt finds
+    // its glyphs and metrics cached under the same font every time.
+    static std::map<std::tuple<Face, double, bool>, QFont> made;
+    auto key = std::make_tuple(font.face, font.points, font.bold);
+    if (auto found = made.find(key); found != made.end()) return found->second;
     load(font.face, font.bold);
     QFont qt(familyOf(font.face));
     qt.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
     qt.setBold(font.bold);
     // Glyph advances unhinted, so a line breaks at the same word on every screen.
     qt.setHintingPreference(QFont::PreferVerticalHinting);
-    return qt;
+    return made.emplace(key, qt).first->second;
 }
 
 }  // namespace yolkanto

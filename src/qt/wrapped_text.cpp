@@ -23,9 +23,10 @@ struct Laid {
 // Laying out a long help text costs more than drawing it, and the same captions are drawn over
 // and over; amounts come and go, so the cache is emptied when it grows.
 const Laid& laidOut(const QString& text, const QFont& font, int width, Qt::Alignment horizontal) {
-    using Key = std::tuple<QString, QString, int, int>;
+    // The face, size and weight tell the game's fonts apart; a font's full key is costly to build.
+    using Key = std::tuple<QString, QString, int, bool, int, int>;
     static std::map<Key, std::unique_ptr<Laid>> cache;
-    Key key{text, font.key(), width, int(horizontal)};
+    Key key{text, font.family(), font.pixelSize(), font.bold(), width, int(horizontal)};
     if (auto found = cache.find(key); found != cache.end()) return *found->second;
     if (cache.size() >= 256) cache.clear();
 

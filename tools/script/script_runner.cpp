@@ -277,6 +277,7 @@ private:
         }
         if (expr == "messages") {
             std::string joined;
+            if (auto dropped = boxes_.dropped()) joined = "(" + std::to_string(dropped) + " earlier)";
             for (auto& message : boxes_.takeShown()) joined += (joined.empty() ? "" : " || ") + message;
             return textValue(joined);
         }
