@@ -177,6 +177,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < rounds; ++i) {
         gameMs.push_back(startToMap(x, maps, {game}));
         bareMs.push_back(startToMap(x, maps, {self, "--bare"}));
+    }
+    // After those: the windows these map would be taken for the next starts' windows.
+    for (int i = 0; i < rounds; ++i) {
         auto g = runToFirstPaint(x, self, "game"), b = runToFirstPaint(x, self, "bare");
         gameCpu.push_back(g.cpuMs);
         gamePeak.push_back(g.peakMiB);

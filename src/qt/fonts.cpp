@@ -1,7 +1,9 @@
 // The fonts the window draws with: bundled with the program, so every machine shows the same text.
 #include "qt/fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <cmath>
 #include <map>
@@ -34,12 +36,17 @@ QString fileOf(Face face, bool bold) {
     return {};
 }
 
-// Each face is read from the program's resources the first time it is asked for: reading them
-// all would cost the start of the program more than it needs.
+// Each face is registered the first time it is asked for: reading them all would cost the start
+// of the program more than it needs. The fonts lie uncompressed inside the program, and Qt reads
+// them where they lie instead of from a copy, so only the parts in use take memory.
 void load(Face face, bool bold) {
     static std::set<std::pair<Face, bool>> loaded;
-    if (loaded.insert({face, bold}).second)
-        QFontDatabase::addApplicationFont(":/fonts/" + fileOf(face, bold));
+    if (!loaded.insert({face, bold}).second) return;
+    QResource file(":/fonts/" + fileOf(face, bold));
+    QByteArray data = file.compressionAlgorithm() == QResource::NoCompression
+                          ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size())
+                          : file.uncompressedData();
+    QFontDatabase::addApplicationFontFromData(data);
 }
 
 }  // namespace

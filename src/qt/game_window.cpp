@@ -50,9 +50,6 @@ void GameWindow::showEvent(QShowEvent* event) {
     clock_.start();
     dispatcher_.load();
     afterEvents();
-    // What the window needs only once it is on the screen comes right after it is on its way
-    // there: the text box wants the fonts, which take longer to read than the window to open.
-    QTimer::singleShot(0, this, &GameWindow::finishOpening);
 }
 
 void GameWindow::finishOpening() {
@@ -72,9 +69,13 @@ void GameWindow::paintEvent(QPaintEvent* event) {
         catchUp();
         afterEvents();
     }
-    if (!changedArea_) changedArea_.emplace(form_);
+    bool first = !changedArea_;
+    if (first) changedArea_.emplace(form_);
     QPainter painter(this);
     for (const QRect& area : event->region()) paintForm(painter, form_, area, pressedCommand());
+    // What the first picture on the screen does not need comes right after it: the text box
+    // with its style and font, and the icon.
+    if (first) QTimer::singleShot(0, this, &GameWindow::finishOpening);
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {

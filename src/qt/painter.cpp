@@ -65,8 +65,10 @@ public:
     void paint(const Form1& form) {
         p_.save();
         p_.setClipRect(area_);
-        p_.fillRect(area_, resolve(form.BackColor));
-        if (auto picture = imageOf(form.Picture)) p_.drawImage(QPoint(0, 0), *picture);
+        if (!hiddenByFront(form.children(), form.children().size(), area_)) {
+            p_.fillRect(area_, resolve(form.BackColor));
+            if (auto picture = imageOf(form.Picture)) p_.drawImage(QPoint(0, 0), *picture);
+        }
         paintChildren(form, QPoint(0, 0), pixelRect(form.rect));
         p_.restore();
     }
