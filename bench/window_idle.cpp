@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "../tests/qt/x_display.h"
+#include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
 #include "window/game.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     yolkanto::testing::XServer x;
     setenv("DISPLAY", x.display().c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
+    // The game's window talks to the display as the program does; the bare one as Qt would.
+    if (what != "bare") yolkanto::chooseDisplayConnection();
     TimingApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
     std::unique_ptr<yolkanto::ScreenPlatform> screen;

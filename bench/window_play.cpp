@@ -1,7 +1,6 @@
 // What the window holds in memory after a spell of busy play on a private X server: spins,
 // collects, gambles, the shop opened and closed, bets and themes changed, a click every 60 ms.
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include <cstdio>
@@ -10,8 +9,9 @@
 #include <string>
 
 #include "../tests/qt/x_display.h"
+#include "mouse.h"
+#include "qt/display_connection.h"
 #include "qt/game_window.h"
-#include "qt/painter.h"
 #include "qt/screen_platform.h"
 #include "window/game.h"
 
@@ -26,17 +26,6 @@ double statusMiB(const char* field) {
     return 0;
 }
 
-// A press and a release at the middle of the element, as the mouse delivers them.
-void click(QWidget& window, const Element& element) {
-    QPointF at = paintedRect(element).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, window.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, window.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &press);
-    QCoreApplication::sendEvent(&window, &release);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +33,7 @@ int main(int argc, char** argv) {
     yolkanto::testing::XServer x;
     setenv("DISPLAY", x.display().c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
+    yolkanto::chooseDisplayConnection();
     QApplication app(argc, argv);
     ScreenPlatform screen;
     Game game(screen.platform());

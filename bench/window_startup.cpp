@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../tests/qt/x_display.h"
+#include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
 #include "window/game.h"
@@ -68,6 +69,7 @@ public:
 
 // The game as the program starts it, or a bare window, in this process.
 int firstPaint(int argc, char** argv, bool game) {
+    if (game) yolkanto::chooseDisplayConnection();
     FirstPaint app(argc, argv);
     std::unique_ptr<yolkanto::ScreenPlatform> screen;
     std::unique_ptr<yolkanto::Game> rules;
