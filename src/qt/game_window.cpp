@@ -50,10 +50,12 @@ void GameWindow::showEvent(QShowEvent* event) {
     clock_.start();
     dispatcher_.load();
     afterEvents();
+    // The icon comes right after the window is on its way to the screen, in time for the
+    // window manager to read it when the window appears.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico"))); });
 }
 
 void GameWindow::finishOpening() {
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
     password_ = new QLineEdit(this);
     password_->setGeometry(paintedRect(form_.TextPassword));
     password_->setFont(qtFont(form_.TextPassword.font));
@@ -74,7 +76,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& area : event->region()) paintForm(painter, form_, area, pressedCommand());
     // What the first picture on the screen does not need comes right after it: the text box
-    // with its style and font, and the icon.
+    // with its style and font.
     if (first) QTimer::singleShot(0, this, &GameWindow::finishOpening);
 }
 
