@@ -5,8 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <deque>
 #include <optional>
-#include <vector>
 
 #include "platform/services.h"
 
@@ -32,7 +32,7 @@ private:
     QString path_;
     mutable std::optional<QImage> image_;
     mutable QSize size_;
-    mutable std::vector<QImage> stretched_;
+    mutable std::deque<QImage> stretched_;  // a deque keeps the pictures handed out where they are
     mutable bool decodedBefore_ = false;
 };
 
