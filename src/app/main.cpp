@@ -1,12 +1,14 @@
 // Yolkanto: the game window.
 #include <QApplication>
 
+#include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/russian.h"
 #include "qt/screen_platform.h"
 #include "window/game.h"
 
 int main(int argc, char** argv) {
+    yolkanto::chooseDisplayConnection();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(yolkanto::ApplicationTitle));
     // A Wayland compositor finds the game's name and icon in the menu entry of this name.

@@ -5,9 +5,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <map>
-#include <utility>
-
 #include "qt/fonts.h"
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
@@ -56,16 +53,6 @@ void drawNative(QPainter& p, const QRect& r, QStyleOption& option, Draw&& draw) 
     p.restore();
 }
 
-// Stretched pictures are scaled once for each size they are shown at; pictures never change,
-// so a scaled copy stays good as long as the picture lives.
-const QImage& scaled(const QImage& image, QSize size) {
-    static std::map<std::pair<qint64, std::pair<int, int>>, QImage> cache;
-    auto key = std::make_pair(image.cacheKey(), std::make_pair(size.width(), size.height()));
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
-    if (cache.size() >= 64) cache.clear();
-    return cache[key] = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 }  // namespace
 
 void drawLabel(QPainter& p, const Label& label, const QRect& r) {
@@ -80,12 +67,8 @@ QSize captionSize(const Label& label) {
 }
 
 void drawImage(QPainter& p, const Image& image, const QRect& r) {
-    const QImage* picture = imageOf(image.Picture);
-    if (!picture) return;
-    if (!image.stretch || picture->size() == r.size())
-        p.drawImage(r.topLeft(), *picture);
-    else
-        p.drawImage(r.topLeft(), scaled(*picture, r.size()));
+    const QImage* picture = image.stretch ? imageOf(image.Picture, r.size()) : imageOf(image.Picture);
+    if (picture) p.drawImage(r.topLeft(), *picture);
 }
 
 // A classic etched group box: the outline starts at the middle of the caption, which stands

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <deque>
 #include <optional>
 
 #include "platform/services.h"
@@ -22,11 +23,17 @@ public:
     const QImage* image() const;
     // The size in pixels, read from the picture's header when it is not decoded yet.
     QSize size() const;
+    // The picture stretched to `size`, scaled once for each size it is shown at. A built-in
+    // picture shown only stretched is then kept at those sizes alone: a large picture shown
+    // small would otherwise be held twice.
+    const QImage* imageAt(QSize size) const;
 
 private:
     QString path_;
     mutable std::optional<QImage> image_;
     mutable QSize size_;
+    mutable std::deque<QImage> stretched_;  // a deque keeps the pictures handed out where they are
+    mutable bool decodedBefore_ = false;
 };
 
 class QtPictureDecoder : public PictureDecoder {
@@ -39,6 +46,9 @@ public:
 
 // The pixels of a picture, or nullptr for a picture without any.
 const QImage* imageOf(const Picture& picture);
+
+// The pixels of a picture stretched to `size`, or nullptr for a picture without any.
+const QImage* imageOf(const Picture& picture, QSize size);
 
 // The size of a picture, an empty size for a picture without pixels.
 QSize sizeOf(const Picture& picture);
