@@ -2,11 +2,34 @@
 #include "qt/qt_pictures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+
+#include <array>
 
 namespace yolkanto {
 
 namespace {
+
+// The screen scales with renderings of their own under :/hidpi, as tools/art/build-art makes them.
+constexpr std::array Densities{1.25, 1.5, 2.0};
+const QString BuiltIn = QStringLiteral(":/pictures/");
+
+// The rendering for `density` if there is one, else the next finer, else the finest.
+double renderedDensity(qreal density) {
+    for (double d : Densities)
+        if (d >= density - 0.01) return d;
+    return Densities.back();
+}
+
+// `Image10.jpg` at 1.5 is `:/hidpi/Image10@1.5x.jpg`; a picture with see-through pixels or
+// without loss is a PNG there.
+QString renderingPath(const QString& builtIn, double density) {
+    QFileInfo file(builtIn);
+    QString extension = file.suffix() == QLatin1String("jpg") ? QStringLiteral("jpg") : QStringLiteral("png");
+    return QStringLiteral(":/hidpi/%1@%2x.%3")
+        .arg(file.completeBaseName(), QString::number(density), extension);
+}
 
 QImage decode(const QString& path) {
     QImageReader reader(path);
@@ -33,8 +56,27 @@ QSize QtPixels::size() const {
     return size_;
 }
 
+const QImage* QtPixels::imageFor(QSize device, qreal density) const {
+    auto key = std::make_pair(device.width(), device.height());
+    if (auto found = fitted_.find(key); found != fitted_.end()) return &found->second;
+    QImage source = rendering(density);
+    if (source.isNull()) return nullptr;
+    if (source.size() != device)
+        source = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return &(fitted_[key] = std::move(source));
+}
+
+QImage QtPixels::rendering(qreal density) const {
+    if (path_.startsWith(BuiltIn)) {
+        QImage dense = decode(renderingPath(path_, renderedDensity(density)));
+        if (!dense.isNull()) return dense;
+    }
+    const QImage* plain = image();
+    return plain ? *plain : QImage();
+}
+
 std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeBuiltIn(const std::string& name) {
-    QString path = ":/pictures/" + QString::fromStdString(name);
+    QString path = BuiltIn + QString::fromStdString(name);
     if (!QFile::exists(path)) return nullptr;
     return std::make_shared<QtPixels>(path);
 }
@@ -53,6 +95,11 @@ const QImage* imageOf(const Picture& picture) {
 QSize sizeOf(const Picture& picture) {
     auto pixels = pixelsOf(picture);
     return pixels ? pixels->size() : QSize();
+}
+
+const QImage* imageOf(const Picture& picture, QSize device, qreal density) {
+    auto pixels = pixelsOf(picture);
+    return pixels ? pixels->imageFor(device, density) : nullptr;
 }
 
 }  // namespace yolkanto

@@ -5,7 +5,9 @@
 #include <QSize>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/services.h"
 
@@ -22,11 +24,19 @@ public:
     const QImage* image() const;
     // The size in pixels, read from the picture's header when it is not decoded yet.
     QSize size() const;
+    // The picture to cover `device` pixels of a screen of `density` (device pixels to a window
+    // pixel, above 1): a built-in picture from its rendering for that density, or the next finer
+    // one; a picture read from a file, which has one size only, scaled smoothly. Nothing of this
+    // is read or kept on an ordinary screen.
+    const QImage* imageFor(QSize device, qreal density) const;
 
 private:
+    QImage rendering(qreal density) const;
+
     QString path_;
     mutable std::optional<QImage> image_;
     mutable QSize size_;
+    mutable std::map<std::pair<int, int>, QImage> fitted_;
 };
 
 class QtPictureDecoder : public PictureDecoder {
@@ -42,5 +52,8 @@ const QImage* imageOf(const Picture& picture);
 
 // The size of a picture, an empty size for a picture without pixels.
 QSize sizeOf(const Picture& picture);
+
+// The pixels of a picture covering `device` pixels at `density`, or nullptr (QtPixels::imageFor).
+const QImage* imageOf(const Picture& picture, QSize device, qreal density);
 
 }  // namespace yolkanto

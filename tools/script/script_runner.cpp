@@ -1,6 +1,7 @@
 // Runs a scenario: one command a line, on the game's virtual clock, without a window.
 #include "script_runner.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 
@@ -369,7 +370,8 @@ private:
     void screenshot(Cursor& c) {
         auto file = c.textOrWord();
         c.end();
-        if (!renderForm(game_.form).save(QString::fromStdString(file), "PNG"))
+        // At the screen scale Qt is given (QT_SCALE_FACTOR), as the window would show it.
+        if (!renderForm(game_.form, qGuiApp->devicePixelRatio()).save(QString::fromStdString(file), "PNG"))
             throw ScriptError("cannot write the screenshot \"" + file + "\"");
     }
 
