@@ -1,17 +1,21 @@
 // Pictures decoded by Qt: the ones built into the program and the reel-style files.
 #include "qt/qt_pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 
 #include <array>
+#include <set>
 
 namespace yolkanto {
 
 namespace {
 
 // The screen scales with renderings of their own under :/hidpi, as tools/art/build-art makes them.
+// They come in a resource file of their own, opened the first time one of them is wanted.
 constexpr std::array Densities{1.25, 1.5, 2.0};
 const QString BuiltIn = QStringLiteral(":/pictures/");
 
@@ -29,6 +33,14 @@ QString renderingPath(const QString& builtIn, double density) {
     QString extension = file.suffix() == QLatin1String("jpg") ? QStringLiteral("jpg") : QStringLiteral("png");
     return QStringLiteral(":/hidpi/%1@%2x.%3")
         .arg(file.completeBaseName(), QString::number(density), extension);
+}
+
+bool opened(const QString& renderings) {
+    static std::set<QString> registered;
+    if (registered.count(renderings)) return true;
+    if (!QResource::registerResource(renderings)) return false;
+    registered.insert(renderings);
+    return true;
 }
 
 QImage decode(const QString& path) {
@@ -67,7 +79,7 @@ const QImage* QtPixels::imageFor(QSize device, qreal density) const {
 }
 
 QImage QtPixels::rendering(qreal density) const {
-    if (path_.startsWith(BuiltIn)) {
+    if (path_.startsWith(BuiltIn) && opened(renderings_)) {
         QImage dense = decode(renderingPath(path_, renderedDensity(density)));
         if (!dense.isNull()) return dense;
     }
@@ -75,10 +87,14 @@ QImage QtPixels::rendering(qreal density) const {
     return plain ? *plain : QImage();
 }
 
+QtPictureDecoder::QtPictureDecoder(const QString& folder)
+    : renderings_((folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder) +
+                  QStringLiteral("/hidpi.rcc")) {}
+
 std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeBuiltIn(const std::string& name) {
     QString path = BuiltIn + QString::fromStdString(name);
     if (!QFile::exists(path)) return nullptr;
-    return std::make_shared<QtPixels>(path);
+    return std::make_shared<QtPixels>(path, renderings_);
 }
 
 std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeFile(const std::string& path) {

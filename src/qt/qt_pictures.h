@@ -18,7 +18,8 @@ namespace yolkanto {
 class QtPixels : public PicturePixels {
 public:
     explicit QtPixels(QImage image) : image_(std::move(image)) {}
-    explicit QtPixels(QString path) : path_(std::move(path)) {}
+    // `renderings`: the resource file with the renderings for high-density screens.
+    QtPixels(QString path, QString renderings) : path_(std::move(path)), renderings_(std::move(renderings)) {}
 
     // Premultiplied ARGB, ready to draw; nullptr when the picture cannot be decoded.
     const QImage* image() const;
@@ -34,6 +35,7 @@ private:
     QImage rendering(qreal density) const;
 
     QString path_;
+    QString renderings_;
     mutable std::optional<QImage> image_;
     mutable QSize size_;
     mutable std::map<std::pair<int, int>, QImage> fitted_;
@@ -41,10 +43,17 @@ private:
 
 class QtPictureDecoder : public PictureDecoder {
 public:
+    // The renderings for high-density screens lie in `folder`/hidpi.rcc: beside the program,
+    // unless told otherwise.
+    explicit QtPictureDecoder(const QString& folder = {});
+
     // nullptr when the program carries no picture of that name.
     std::shared_ptr<const PicturePixels> decodeBuiltIn(const std::string& name) override;
     // Decoded at once: a file that cannot be read must be known as such right away.
     std::shared_ptr<const PicturePixels> decodeFile(const std::string& path) override;
+
+private:
+    QString renderings_;
 };
 
 // The pixels of a picture, or nullptr for a picture without any.

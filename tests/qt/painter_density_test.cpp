@@ -136,7 +136,7 @@ TEST(PainterDensity, TheEtchedFrameLinesStayTwoLinesAt150Percent) {
 
 TEST(PainterDensity, ABuiltInPictureComesFromItsRenderingAndAFilePictureIsScaledSmoothly) {
     qtApp();
-    QtPictureDecoder decoder;
+    QtPictureDecoder decoder(BUILD_DIR);
     auto builtIn = std::dynamic_pointer_cast<const QtPixels>(decoder.decodeBuiltIn("Image1.gif"));
     ASSERT_TRUE(builtIn);
     // (density, device pixels of a 73 by 145 reel window, the rendering read)
