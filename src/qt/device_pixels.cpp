@@ -30,4 +30,13 @@ void fillPixels(QPainter& p, const QRect& pixels, const QColor& colour) {
     p.fillRect(onDevicePixels(pixels, densityOf(p)), colour);
 }
 
+void fillBorder(QPainter& p, const QRect& pixels, int width, const QColor& colour) {
+    const QRect& r = pixels;
+    for (QRect side : {QRect(r.left(), r.top(), r.width(), width),
+                       QRect(r.left(), r.bottom() - width + 1, r.width(), width),
+                       QRect(r.left(), r.top(), width, r.height()),
+                       QRect(r.right() - width + 1, r.top(), width, r.height())})
+        fillPixels(p, side, colour);
+}
+
 }  // namespace yolkanto

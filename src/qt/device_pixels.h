@@ -23,4 +23,7 @@ QSize deviceSize(const QRect& pixels, qreal density);
 // Fills exactly the device pixels of the window pixels `pixels`.
 void fillPixels(QPainter& p, const QRect& pixels, const QColor& colour);
 
+// Fills a border `width` window pixels wide just inside `pixels`, on whole device pixels.
+void fillBorder(QPainter& p, const QRect& pixels, int width, const QColor& colour);
+
 }  // namespace yolkanto

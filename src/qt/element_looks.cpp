@@ -66,10 +66,7 @@ void drawOutline(QPainter& p, const QRect& r, const QColor& colour) {
         p.drawRect(r);
         return;
     }
-    int w = r.width() + 1, h = r.height() + 1;
-    for (QRect side : {QRect(r.left(), r.top(), w, 1), QRect(r.left(), r.top() + h - 1, w, 1),
-                       QRect(r.left(), r.top(), 1, h), QRect(r.left() + w - 1, r.top(), 1, h)})
-        fillPixels(p, side, colour);
+    fillBorder(p, r.adjusted(0, 0, 1, 1), 1, colour);
 }
 
 // Stretched pictures are scaled once for each size they are shown at; pictures never change,
@@ -192,15 +189,11 @@ void drawShape(QPainter& p, const Shape& shape, const QRect& r) {
     // The border lies inside the shape's rectangle, however wide it is.
     int w = shape.widthPixels;
     if (densityOf(p) != 1) {
-        for (QRect side :
-             {QRect(r.left(), r.top(), r.width(), w), QRect(r.left(), r.bottom() - w + 1, r.width(), w),
-              QRect(r.left(), r.top(), w, r.height()), QRect(r.right() - w + 1, r.top(), w, r.height())})
-            fillPixels(p, side, resolve(shape.BorderColor));
+        fillBorder(p, r, w, resolve(shape.BorderColor));
         return;
     }
     double half = w / 2.0;
-    p.setPen(
-        QPen(resolve(shape.BorderColor), shape.widthPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(resolve(shape.BorderColor), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(r).adjusted(half, half, -half, -half));
 }
