@@ -1,11 +1,13 @@
 // Yolkanto: the game window.
 #include <QApplication>
 
+#include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
 #include "window/game.h"
 
 int main(int argc, char** argv) {
+    yolkanto::chooseDisplayConnection();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(yolkanto::ApplicationTitle));
 

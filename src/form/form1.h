@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/element.h"
 #include "platform/model.h"
@@ -125,6 +126,10 @@ public:
     // The traditional reel style as the window carries it: symbols 0 to 9, then strip frames A
     // and B. The reels fall back on these when the style's files cannot be read.
     const std::array<yolkanto::Picture, 12>& ownTraditionalPictures() const { return ownTraditional_; }
+
+    // The shop's prices as numbers, in the catalogue's order: read from the options' Tags the
+    // first time the shop needs them, since they are fixed.
+    std::vector<double> shopPrices;
 
     std::array<Timer*, 10> timers() {
         return {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5,

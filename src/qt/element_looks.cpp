@@ -5,9 +5,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <map>
-#include <utility>
-
 #include "qt/device_pixels.h"
 #include "qt/fonts.h"
 #include "qt/painter.h"
@@ -69,16 +66,6 @@ void drawOutline(QPainter& p, const QRect& r, const QColor& colour) {
     fillBorder(p, r.adjusted(0, 0, 1, 1), 1, colour);
 }
 
-// Stretched pictures are scaled once for each size they are shown at; pictures never change,
-// so a scaled copy stays good as long as the picture lives.
-const QImage& scaled(const QImage& image, QSize size) {
-    static std::map<std::pair<qint64, std::pair<int, int>>, QImage> cache;
-    auto key = std::make_pair(image.cacheKey(), std::make_pair(size.width(), size.height()));
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
-    if (cache.size() >= 64) cache.clear();
-    return cache[key] = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 }  // namespace
 
 void drawLabel(QPainter& p, const Label& label, const QRect& r) {
@@ -99,12 +86,7 @@ void drawPicture(QPainter& p, const Picture& picture, const QRect& r) {
             p.drawImage(onDevicePixels(r, density), *dense);
         return;
     }
-    const QImage* image = imageOf(picture);
-    if (!image) return;
-    if (image->size() == r.size())
-        p.drawImage(r.topLeft(), *image);
-    else
-        p.drawImage(r.topLeft(), scaled(*image, r.size()));
+    if (auto image = imageOf(picture, r.size())) p.drawImage(r.topLeft(), *image);
 }
 
 void drawImage(QPainter& p, const Image& image, const QRect& r) {

@@ -57,8 +57,23 @@ const QtPixels* pixelsOf(const Picture& picture) {
 }  // namespace
 
 const QImage* QtPixels::image() const {
-    if (!image_) image_ = decode(path_);
+    if (!image_) {
+        image_ = decode(path_);
+        decodedBefore_ = true;
+    }
     return image_->isNull() ? nullptr : &*image_;
+}
+
+const QImage* QtPixels::imageAt(QSize size) const {
+    for (auto& stretched : stretched_)
+        if (stretched.size() == size) return &stretched;
+    bool wantedWholeAgain = decodedBefore_ && !image_;
+    const QImage* whole = image();
+    if (!whole || whole->size() == size) return whole;
+    stretched_.push_back(whole->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Decoded again if it is ever wanted whole or at another size; then it stays.
+    if (!path_.isEmpty() && !wantedWholeAgain) image_.reset();
+    return &stretched_.back();
 }
 
 QSize QtPixels::size() const {
@@ -106,6 +121,11 @@ std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeFile(const std::str
 const QImage* imageOf(const Picture& picture) {
     auto pixels = pixelsOf(picture);
     return pixels ? pixels->image() : nullptr;
+}
+
+const QImage* imageOf(const Picture& picture, QSize size) {
+    auto pixels = pixelsOf(picture);
+    return pixels ? pixels->imageAt(size) : nullptr;
 }
 
 QSize sizeOf(const Picture& picture) {

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -30,6 +31,10 @@ public:
     // one; a picture read from a file, which has one size only, scaled smoothly. Nothing of this
     // is read or kept on an ordinary screen.
     const QImage* imageFor(QSize device, qreal density) const;
+    // The picture stretched to `size`, scaled once for each size it is shown at. A built-in
+    // picture shown only stretched is then kept at those sizes alone: a large picture shown
+    // small would otherwise be held twice.
+    const QImage* imageAt(QSize size) const;
 
 private:
     QImage rendering(qreal density) const;
@@ -38,6 +43,8 @@ private:
     QString renderings_;
     mutable std::optional<QImage> image_;
     mutable QSize size_;
+    mutable std::deque<QImage> stretched_;  // a deque keeps the pictures handed out where they are
+    mutable bool decodedBefore_ = false;
     mutable std::map<std::pair<int, int>, QImage> fitted_;
 };
 
@@ -58,6 +65,9 @@ private:
 
 // The pixels of a picture, or nullptr for a picture without any.
 const QImage* imageOf(const Picture& picture);
+
+// The pixels of a picture stretched to `size`, or nullptr for a picture without any.
+const QImage* imageOf(const Picture& picture, QSize size);
 
 // The size of a picture, an empty size for a picture without pixels.
 QSize sizeOf(const Picture& picture);

@@ -51,10 +51,27 @@ std::optional<std::string> propertyText(Element& e, PropertyName name) {
 
 TestGame::TestGame(TestOptions options)
     : files(options.programFolder, decoder),
+      wakeLikeTheWindow_(options.wakeLikeTheWindow),
       platform_{boxes, random_, files, decoder, fixedSeed, warnings},
       game_(platform_) {
     game_.dispatcher.setParking(options.parking);
+    game_.dispatcher.setDeferral(options.deferral);
     game_.dispatcher.load();
+}
+
+void TestGame::wait(std::int64_t ms) {
+    auto& d = game_.dispatcher;
+    auto until = d.now() + ms;
+    if (!wakeLikeTheWindow_) return d.advanceTo(until);
+    while (auto due = d.nextDue()) {
+        if (*due > until) break;
+        d.advanceTo(*due, Catchup::OnceEach);
+        ++wakeUps;
+    }
+    // The moment something else happens: what the game did meanwhile without waking must not show.
+    auto seen = game_.form.seenRevision();
+    d.advanceTo(until, Catchup::OnceEach);
+    lateVisibleChanges += seen != game_.form.seenRevision();
 }
 
 void TestGame::click(Element& e) {

@@ -321,6 +321,8 @@ private:
         }
         if (expr == "messages") {
             std::string joined;
+            if (auto dropped = boxes_.dropped())
+                joined.append("(").append(std::to_string(dropped)).append(" earlier)");
             for (auto& message : boxes_.takeShown()) joined += (joined.empty() ? "" : " || ") + message;
             return textValue(joined);
         }
