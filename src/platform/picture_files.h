@@ -1,12 +1,22 @@
 // Picture files on disk: each successful load makes a new picture object named after its file.
+// The only files the game reads are the reel style's GIFs, and they are checked before they are
+// decoded, so that no file, whatever it holds, can stall the window or fill its memory.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
 #include "platform/services.h"
 
 namespace yolkanto {
+
+// The reels draw their pictures at 73 by 145 pixels. Four times that each way serves a screen
+// of four device pixels to a window pixel, and any more detail would be thrown away when the
+// picture is shrunk into the reel; twelve pictures of that size decode in milliseconds and take
+// 8 MB. A GIF of that size cannot need more than a few hundred kilobytes.
+inline constexpr int LargestPictureWidth = 4 * 73, LargestPictureHeight = 4 * 145;
+inline constexpr std::size_t LargestPictureFile = 1 << 20;
 
 class PictureFiles : public Files {
 public:
@@ -15,7 +25,7 @@ public:
 
     std::string programFolder() override { return folder_; }
     // Named "<file name>#<n>" for the n-th picture made from that file name.
-    Picture loadPicture(const std::string& path) override;
+    LoadedPicture loadPicture(const std::string& path) override;
 
 private:
     std::string folder_;

@@ -35,9 +35,10 @@ StylePictures traditionalPictures(Form1& f) {
     auto folder = f.platform.files.programFolder();
     for (size_t i = 0; i < TraditionalFiles.size(); ++i) {
         auto path = folder + TraditionalFiles[i];
-        pictures[i] = f.platform.files.loadPicture(path);
+        auto loaded = f.platform.files.loadPicture(path);
+        pictures[i] = loaded.picture;
         if (!pictures[i]) {
-            f.platform.warnings << "yolkanto: cannot read " << path
+            f.platform.warnings << "yolkanto: " << path << ' ' << loaded.problem
                                 << "; the reels show their built-in traditional pictures\n";
             return f.ownTraditionalPictures();
         }
