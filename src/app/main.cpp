@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "qt/game_window.h"
+#include "qt/no_display.h"
 #include "qt/screen_platform.h"
 #include "window/game.h"
 
 int main(int argc, char** argv) {
+    yolkanto::endCalmlyWithoutADisplay();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(yolkanto::ApplicationTitle));
 
