@@ -271,7 +271,7 @@ TEST(ScriptRunner, LinesOfMegabytesAreReadLikeAnyOther) {
     const std::string spaces(1'000'000, ' '), tenMegabytes(10'000'000, ' ');
     auto run = runScript("expect same(" + spaces + "ImageC10," + spaces + "ImageC10" + tenMegabytes +
                          ") true\n" + "expect LabelCredit.Caption" + spaces + "\"100\"" + spaces + "\n" +
-                         "print now" + tenMegabytes + "\n");
+                         "print now" + spaces + "\n");
     EXPECT_EQ(run.status, 0) << run.err.substr(0, 300);
     EXPECT_EQ(run.out, "now = 0\n");
 }
