@@ -331,7 +331,7 @@ private:
             if (auto p = std::get_if<Property<int>*>(&ref)) return plainValue(std::to_string((**p).get()));
             if (auto p = std::get_if<Property<Picture>*>(&ref))
                 return plainValue((**p).get() ? (**p).get()->name : "none");
-            throw ScriptError("\"" + e.name() + "\" has no " + shown(name));
+            throw ScriptError("\"" + e.name() + "\" has no " + name);
         }
         throw ScriptError("unknown property " + shown(name));
     }
