@@ -22,11 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace yolkanto;
 
-constexpr const char* StyleFiles[] = {
-    "Ring_Ok.gif",  "Bar_Ok.gif",   "Spin_Ok.gif", "Pompel_Ok.gif",  "Lirra_Ok.gif", "Grumbo_Ok.gif",
-    "Velto_Ok.gif", "Zorvo_Ok.gif", "Team_Ok.gif", "Emerald_Ok.gif", "Blur_2.gif",   "Blur_3.gif",
-};
-
 class NoBoxes : public MessageBoxes {
 public:
     Answer askYesNo(const std::string&, const std::string&) override { return Answer::No; }
@@ -96,7 +91,7 @@ void measure(const char* what, const fs::path& folder) {
 
 void fill(const fs::path& folder, const std::string& bytes) {
     fs::create_directories(folder / "Data" / "Normal" / "00Path89");
-    for (auto file : StyleFiles) std::ofstream(folder / "Data" / "Normal" / "00Path89" / file) << bytes;
+    for (auto file : TraditionalStyleFiles) std::ofstream(folder.string() + file, std::ios::binary) << bytes;
 }
 
 }  // namespace

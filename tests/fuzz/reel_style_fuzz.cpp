@@ -1,7 +1,5 @@
 // Fuzz target: any bytes as the reel-style files, through reading, checking, decoding, the
 // fallback and painting. The reels must end up consistent and the money untouched.
-#include <QApplication>
-
 #include <unistd.h>
 
 #include <cstddef>
@@ -11,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "offscreen_app.h"
 #include "platform/picture_files.h"
 #include "platform/random.h"
 #include "qt/painter.h"
@@ -23,11 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace yolkanto;
 
-constexpr const char* StyleFiles[] = {
-    "Ring_Ok.gif",  "Bar_Ok.gif",   "Spin_Ok.gif", "Pompel_Ok.gif",  "Lirra_Ok.gif", "Grumbo_Ok.gif",
-    "Velto_Ok.gif", "Zorvo_Ok.gif", "Team_Ok.gif", "Emerald_Ok.gif", "Blur_2.gif",   "Blur_3.gif",
-};
-
 class NoBoxes : public MessageBoxes {
 public:
     Answer askYesNo(const std::string&, const std::string&) override { return Answer::No; }
@@ -35,16 +29,6 @@ public:
 };
 
 std::uint64_t fixedSeed() { return 1; }
-
-void paintOffScreen() {
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static int argc = 1;
-    static char name[] = "reel_style_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // A program folder of our own for the whole run, removed when the process ends.
 const fs::path& programFolder() {
@@ -59,12 +43,11 @@ const fs::path& programFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    paintOffScreen();
+    yolkanto::fuzzing::paintOffScreen();
     // Every file gets the same bytes: a picture that is read at all is read twelve times, and
     // one that is refused is refused at the first file.
-    auto styleFolder = programFolder() / "Data" / "Normal" / "00Path89";
-    for (auto file : StyleFiles)
-        std::ofstream(styleFolder / file, std::ios::binary)
+    for (auto file : TraditionalStyleFiles)
+        std::ofstream(programFolder().string() + file, std::ios::binary)
             .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     NoBoxes boxes;
