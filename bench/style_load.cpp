@@ -2,10 +2,8 @@
 // for the game's own files, for twelve of the largest pictures it accepts, and for twelve it
 // refuses because they declare 5700 by 5700 pixels.
 #include "platform/picture_files.h"
-#include "platform/random.h"
 #include "qt/qt_pictures.h"
 #include "shop/handlers.h"
-#include "window/game.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,21 +12,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace yolkanto;
-
-class NoBoxes : public MessageBoxes {
-public:
-    Answer askYesNo(const std::string&, const std::string&) override { return Answer::No; }
-    void tell(const std::string&) override {}
-};
-
-std::uint64_t fixedSeed() { return 1; }
 
 // The costliest GIF of its size to decode: 256 colours of noise, stored without compression
 // (a clear code before the table would grow, so every code is one pixel of nine bits).
@@ -71,22 +61,25 @@ long peakKilobytes() {
     return usage.ru_maxrss;
 }
 
+// Each round reads the twelve files as choosing the style does, up to the first refusal.
 void measure(const char* what, const fs::path& folder) {
-    NoBoxes boxes;
-    Generator random(1);
     QtPictureDecoder decoder;
     PictureFiles files(folder.string(), decoder);
-    std::ostringstream warnings;
-    Platform platform{boxes, random, files, decoder, fixedSeed, warnings};
-    Game game(platform);
-    game.dispatcher.load();
     long before = peakKilobytes();
     constexpr int Rounds = 20;
+    std::string problem;
     auto start = std::chrono::steady_clock::now();
-    for (int round = 0; round < Rounds; ++round) LabelBar0_Click(game.form);
+    for (int round = 0; round < Rounds; ++round) {
+        std::vector<LoadedPicture> style;
+        for (auto file : TraditionalStyleFiles) {
+            style.push_back(files.loadPicture(folder.string() + file));
+            problem = style.back().problem;
+            if (!problem.empty()) break;
+        }
+    }
     std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     std::printf("%-44s %7.2f ms a load, peak memory +%ld kB, %s\n", what, spent.count() / Rounds,
-                peakKilobytes() - before, warnings.str().empty() ? "shown" : "refused");
+                peakKilobytes() - before, problem.empty() ? "shown" : ("refused: " + problem).c_str());
 }
 
 void fill(const fs::path& folder, const std::string& bytes) {
@@ -106,6 +99,6 @@ int main(int, char** argv) {
     fill(root / "huge", huge);
     measure("twelve GIFs declaring 5700 by 5700 pixels", root / "huge");
     fill(root / "largest", largest);
-    measure("twelve noise GIFs of 292 by 580 pixels", root / "largest");
+    measure("twelve noise GIFs of 146 by 290 pixels", root / "largest");
     fs::remove_all(root);
 }

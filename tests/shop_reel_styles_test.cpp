@@ -197,7 +197,7 @@ TEST(ReelStyles, AnUnreadableTraditionalFileLeavesTheReelsInTheWindowsOwnTraditi
          "larger than 1048576 bytes"},
         {"declared 5700 by 5700 pixels",
          [&](auto& folder, auto& file) { folder.write(file, "GIF89a\x44\x16\x44\x16"s + gif.substr(10)); },
-         "larger than 292 by 580 pixels"},
+         "larger than 146 by 290 pixels"},
         {"cut short", [&](auto& folder, auto& file) { folder.write(file, gif.substr(0, gif.size() - 4)); },
          "cut short"},
     };

@@ -11,11 +11,12 @@
 
 namespace yolkanto {
 
-// The reels draw their pictures at 73 by 145 pixels. Four times that each way serves a screen
-// of four device pixels to a window pixel, and any more detail would be thrown away when the
-// picture is shrunk into the reel; twelve pictures of that size decode in milliseconds and take
-// 8 MB. A GIF of that size cannot need more than a few hundred kilobytes.
-inline constexpr int LargestPictureWidth = 4 * 73, LargestPictureHeight = 4 * 145;
+// The reels draw their pictures at 73 by 145 pixels. Twice that each way serves a high-density
+// screen of two device pixels to a window pixel, and even twelve pictures of noise that size
+// decode in a few milliseconds and take 2 MB; a larger picture would only be shrunk into the
+// reel. A GIF of that size needs at most about 70 kB, so a file of a megabyte is no picture for
+// the reels however it is made.
+inline constexpr int LargestPictureWidth = 2 * 73, LargestPictureHeight = 2 * 145;
 inline constexpr std::size_t LargestPictureFile = 1 << 20;
 
 class PictureFiles : public Files {

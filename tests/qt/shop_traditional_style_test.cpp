@@ -113,7 +113,7 @@ TEST_F(InstalledRunner, AStyleFileCutShortOrOfAHugeSizeIsNotShownButWarnedOf) {
         const char* says;
     } damages[] = {
         {"cut in half", velto.substr(0, velto.size() / 2), "is cut short"},
-        {"5700 by 5700 pixels", huge, "is larger than 292 by 580 pixels"},
+        {"5700 by 5700 pixels", huge, "is larger than 146 by 290 pixels"},
     };
     for (auto& d : damages) {
         SCOPED_TRACE(d.damage);
