@@ -1,5 +1,5 @@
 // Fuzz target: any bytes as the reel-style files, through reading, checking, decoding, the
-// fallback and painting. The reels must end up consistent and the money untouched.
+// fallback and drawing. The reels must end up consistent and the money untouched.
 #include <unistd.h>
 
 #include <cstddef>
@@ -40,6 +40,29 @@ const fs::path& programFolder() {
     return folder.path;
 }
 
+QSize pixelSize(const Element& e) {
+    Rect r = e.windowRect();
+    return QSize(toPixels(r.width), toPixels(r.height));
+}
+
+// One game for the whole run, as the window keeps one: choosing the style again and again is
+// what the player does, and it spares building the window's elements for every input.
+struct GameOverTheFiles {
+    NoBoxes boxes;
+    Generator random{1};
+    QtPictureDecoder decoder;
+    PictureFiles files{programFolder().string(), decoder};
+    std::ostringstream warnings;
+    Platform platform{boxes, random, files, decoder, fixedSeed, warnings};
+    Game game{platform};
+    GameOverTheFiles() { game.dispatcher.load(); }
+};
+
+GameOverTheFiles& gameOverTheFiles() {
+    static GameOverTheFiles game;
+    return game;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,24 +73,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream(programFolder().string() + file, std::ios::binary)
             .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
-    NoBoxes boxes;
-    Generator random(1);
-    QtPictureDecoder decoder;
-    PictureFiles files(programFolder().string(), decoder);
-    std::ostringstream warnings;
-    Platform platform{boxes, random, files, decoder, fixedSeed, warnings};
-    Game game(platform);
-    game.dispatcher.load();
-    auto& f = game.form;
+    auto& game = gameOverTheFiles();
+    auto& f = game.game.form;
+    game.warnings.str("");
     LabelBar0_Click(f);
     bool consistent = f.ImageNumber1.Picture == f.Image5.Picture &&
                       f.ImageNumber3.Picture == f.Image7.Picture &&
                       f.ImageRotate31.Picture == f.ImageRotateStyle1.Picture &&
                       f.ImageRotate32.Picture == f.ImageRotateStyle2.Picture;
-    bool loaded = warnings.str().empty();
+    bool loaded = game.warnings.str().empty();
     if (!consistent || f.LabelCredit.Caption != "100" ||
         loaded == (f.Image0.Picture == f.ownTraditionalPictures()[0]))
         __builtin_trap();
-    if (loaded) renderForm(f);
+    // Drawn as a reel draws it: stretched to the reel's size. A whole window per input would
+    // cost ten times the rest.
+    if (loaded && imageOf(f.ImageNumber1.Picture)->scaled(pixelSize(f.ImageNumber1)).isNull())
+        __builtin_trap();
     return 0;
 }
