@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "form/spoken.h"
 #include "game/handlers.h"
 #include "shop/handlers.h"
 #include "window/themes.h"
@@ -46,9 +47,20 @@ void wire(Form1& f, Dispatcher& d) {
     for (auto [timer, handler] : ticks) d.onTimer(*timer, [&f, handler = handler] { handler(f); });
 }
 
+// The keys go through the controls in reading order; Enter in the password box opens the shop,
+// as the box's own button does, and Esc leaves the shop.
+KeyPlan keyPlan(Form1& f) {
+    KeyPlan plan{
+        .order = {}, .submitFrom = &f.TextPassword, .submitTo = &f.ImageCommand3, .escapeTo = &f.Command10};
+    for (auto& row : spoken::readingOrder())
+        if (spoken::takesKeys(row.role)) plan.order.push_back(f.find(row.element));
+    return plan;
+}
+
 }  // namespace
 
-Game::Game(Platform& platform) : form(platform), dispatcher(form, form, ClientWidth, ClientHeight) {
+Game::Game(Platform& platform)
+    : form(platform), dispatcher(form, form, ClientWidth, ClientHeight), keyboard(dispatcher, keyPlan(form)) {
     wire(form, dispatcher);
 }
 

@@ -288,6 +288,7 @@ TEST(ScriptRunner, AnErrorQuotesAtMostTheFirst200CharactersOfAToken) {
         "wait " + std::string(100'000, '9'),
         "draw 1 " + latin,
         "click LabelCredit " + latin,
+        "key " + latin,
         "print LabelCredit." + cyrillic,
     };
     for (auto& line : lines) {

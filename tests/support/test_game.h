@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,8 +35,9 @@ std::string tinyGif(const std::string& comment = "");
 
 class RecordingBoxes : public MessageBoxes {
 public:
-    std::deque<Answer> answers;      // an unanswered Yes/No box fails the test and answers No
-    std::vector<std::string> shown;  // "TITLE | PROMPT"
+    std::deque<Answer> answers;       // an unanswered Yes/No box fails the test and answers No
+    std::vector<std::string> shown;   // "TITLE | PROMPT"
+    std::function<void()> whileOpen;  // what the player does while a box is open
     Answer askYesNo(const std::string& prompt, const std::string& title) override;
     void tell(const std::string& prompt) override;
 };
@@ -63,6 +65,8 @@ public:
 
     Form1& f() { return game_.form; }
     Dispatcher& dispatcher() { return game_.dispatcher; }
+    Keyboard& keyboard() { return game_.keyboard; }
+    Game& game() { return game_; }
 
     void draw(std::initializer_list<int> digits) {
         for (int d : digits) random_.queueDigit(d);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <variant>
 
@@ -166,6 +167,24 @@ const std::pair<const char*, PropertyName> PropertyNames[] = {
     {"Interval", PropertyName::Interval},
 };
 
+const std::pair<const char*, Key> KeyNames[] = {
+    {"Tab", Key::Tab},      {"Shift+Tab", Key::BackTab}, {"Space", Key::Space}, {"Return", Key::Return},
+    {"Enter", Key::Return}, {"Escape", Key::Escape},     {"Left", Key::Left},   {"Right", Key::Right},
+    {"Up", Key::Up},        {"Down", Key::Down},
+};
+
+std::optional<Key> keyNamed(const std::string& name) {
+    for (auto& [word, key] : KeyNames)
+        if (name == word) return key;
+    return std::nullopt;
+}
+
+// One printable character, in UTF-8: what a key gives the text box.
+bool isOneCharacter(const std::string& text) {
+    auto characters = QString::fromStdString(text).toUcs4();
+    return characters.size() == 1 && QChar::isPrint(characters[0]);
+}
+
 // A value as `print` writes it; texts also keep their raw form for comparison.
 struct Value {
     std::string printed;
@@ -201,6 +220,8 @@ public:
             clickAt(cursor);
         else if (command == "type")
             type(cursor);
+        else if (command == "key")
+            key(cursor);
         else if (command == "answer")
             answer(cursor);
         else if (command == "draw")
@@ -235,14 +256,20 @@ private:
         c.end();
         if (e.kind() == Kind::Timer) throw ScriptError("a timer cannot be clicked");
         Rect r = e.windowRect();
-        game_.dispatcher.clickAt(r.left + r.width / 2, r.top + r.height / 2);
+        mouseClick(r.left + r.width / 2, r.top + r.height / 2);
     }
 
     void clickAt(Cursor& c) {
         auto x = wholeNumber(c.word(), -FarOutside, FarOutside);
         auto y = wholeNumber(c.word(), -FarOutside, FarOutside);
         c.end();
-        game_.dispatcher.clickAt(int(x), int(y));
+        mouseClick(int(x), int(y));
+    }
+
+    // As in the window: the element under the mouse takes the focus, and the ring hides.
+    void mouseClick(int x, int y) {
+        game_.keyboard.pointerClicked(game_.dispatcher.elementAt(x, y));
+        game_.dispatcher.clickAt(x, y);
     }
 
     void type(Cursor& c) {
@@ -251,6 +278,18 @@ private:
         c.end();
         if (e.kind() != Kind::TextBox) throw ScriptError("\"" + e.name() + "\" is not a text box");
         game_.dispatcher.type(static_cast<TextBox&>(e), text);
+    }
+
+    void key(Cursor& c) {
+        auto name = c.textOrWord();
+        c.end();
+        auto& keyboard = game_.keyboard;
+        if (auto key = keyNamed(name))
+            keyboard.press(*key);
+        else if (isOneCharacter(name))
+            keyboard.character(name);
+        else
+            throw ScriptError("unknown key " + shown(name));
     }
 
     void answer(Cursor& c) {
@@ -287,6 +326,10 @@ private:
             for (auto timer : game_.form.timers())
                 if (timer->Enabled) running += (running.empty() ? "" : " ") + timer->name();
             return plainValue(running);
+        }
+        if (expr == "focus") {
+            auto focus = game_.keyboard.focus();
+            return plainValue(focus ? focus->name() : "none");
         }
         if (expr == "messages") {
             std::string joined;
