@@ -67,7 +67,7 @@ public:
         p_.setClipRect(area_);
         if (!hiddenByFront(form.children(), form.children().size(), area_)) {
             p_.fillRect(area_, resolve(form.BackColor));
-            if (auto picture = imageOf(form.Picture)) p_.drawImage(QPoint(0, 0), *picture);
+            looks::drawPicture(p_, form.Picture, QRect(QPoint(0, 0), sizeOf(form.Picture)));
         }
         paintChildren(form, QPoint(0, 0), pixelRect(form.rect));
         p_.restore();
@@ -132,8 +132,10 @@ void paintForm(QPainter& painter, const Form1& form, const QRect& area, const El
     FormPainter(painter, area, pressed).paint(form);
 }
 
-QImage renderForm(const Form1& form) {
-    QImage image(toPixels(ClientWidth), toPixels(ClientHeight), QImage::Format_RGB32);
+QImage renderForm(const Form1& form, qreal density) {
+    QSize client(toPixels(ClientWidth), toPixels(ClientHeight));
+    QImage image((QSizeF(client) * density).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
     QPainter painter(&image);
     paintForm(painter, form, image.rect());
     return image;

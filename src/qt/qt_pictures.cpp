@@ -1,18 +1,59 @@
 // Pictures decoded by Qt: the ones built into the program and the reel-style files.
 #include "qt/qt_pictures.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
+
+#include <array>
+#include <set>
 
 namespace yolkanto {
 
 namespace {
 
-QImage decode(const QString& path) {
-    QImageReader reader(path);
+// The screen scales with renderings of their own under :/hidpi, as tools/art/build-art makes them.
+// They come in a resource file of their own, opened the first time one of them is wanted.
+constexpr std::array Densities{1.25, 1.5, 2.0};
+const QString BuiltIn = QStringLiteral(":/pictures/");
+
+// The rendering for `density` if there is one, else the next finer, else the finest.
+double renderedDensity(qreal density) {
+    for (double d : Densities)
+        if (d >= density - 0.01) return d;
+    return Densities.back();
+}
+
+// `Image10.jpg` at 1.5 is `:/hidpi/Image10@1.5x.jpg`; a picture with see-through pixels or
+// without loss is a PNG there.
+QString renderingPath(const QString& builtIn, double density) {
+    QFileInfo file(builtIn);
+    QString extension = file.suffix() == QLatin1String("jpg") ? QStringLiteral("jpg") : QStringLiteral("png");
+    return QStringLiteral(":/hidpi/%1@%2x.%3")
+        .arg(file.completeBaseName(), QString::number(density), extension);
+}
+
+bool opened(const QString& renderings) {
+    static std::set<QString> registered;
+    if (registered.count(renderings)) return true;
+    if (!QResource::registerResource(renderings)) return false;
+    registered.insert(renderings);
+    return true;
+}
+
+QImage readyToDraw(QImageReader& reader) {
     QImage image = reader.read();  // a GIF's first frame
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage decode(const QString& path) {
+    QImageReader reader(path);
+    return readyToDraw(reader);
 }
 
 const QtPixels* pixelsOf(const Picture& picture) {
@@ -48,14 +89,41 @@ QSize QtPixels::size() const {
     return size_;
 }
 
-std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeBuiltIn(const std::string& name) {
-    QString path = ":/pictures/" + QString::fromStdString(name);
-    if (!QFile::exists(path)) return nullptr;
-    return std::make_shared<QtPixels>(path);
+const QImage* QtPixels::imageFor(QSize device, qreal density) const {
+    auto key = std::make_pair(device.width(), device.height());
+    if (auto found = fitted_.find(key); found != fitted_.end()) return &found->second;
+    QImage source = rendering(density);
+    if (source.isNull()) return nullptr;
+    if (source.size() != device)
+        source = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return &(fitted_[key] = std::move(source));
 }
 
-std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeFile(const std::string& path) {
-    QImage image = decode(QString::fromStdString(path));
+QImage QtPixels::rendering(qreal density) const {
+    if (path_.startsWith(BuiltIn) && opened(renderings_)) {
+        QImage dense = decode(renderingPath(path_, renderedDensity(density)));
+        if (!dense.isNull()) return dense;
+    }
+    const QImage* plain = image();
+    return plain ? *plain : QImage();
+}
+
+QtPictureDecoder::QtPictureDecoder(const QString& folder)
+    : renderings_((folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder) +
+                  QStringLiteral("/hidpi.rcc")) {}
+
+std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeBuiltIn(const std::string& name) {
+    QString path = BuiltIn + QString::fromStdString(name);
+    if (!QFile::exists(path)) return nullptr;
+    return std::make_shared<QtPixels>(path, renderings_);
+}
+
+std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeFileBytes(const std::string& bytes) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage image = readyToDraw(reader);
     if (image.isNull()) return nullptr;
     return std::make_shared<QtPixels>(std::move(image));
 }
@@ -73,6 +141,11 @@ const QImage* imageOf(const Picture& picture, QSize size) {
 QSize sizeOf(const Picture& picture) {
     auto pixels = pixelsOf(picture);
     return pixels ? pixels->size() : QSize();
+}
+
+const QImage* imageOf(const Picture& picture, QSize device, qreal density) {
+    auto pixels = pixelsOf(picture);
+    return pixels ? pixels->imageFor(device, density) : nullptr;
 }
 
 }  // namespace yolkanto

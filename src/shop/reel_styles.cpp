@@ -19,25 +19,17 @@ std::array<Image*, 3> resultElements(Form1& f) { return {&f.ImageNumber1, &f.Ima
 
 double counter(const Element& e) { return readStrictNumber(e.Tag).value_or(0); }
 
-constexpr std::array<const char*, 12> TraditionalFiles{
-    "/Data/Normal/00Path89/Ring_Ok.gif",  "/Data/Normal/00Path89/Bar_Ok.gif",
-    "/Data/Normal/00Path89/Spin_Ok.gif",  "/Data/Normal/00Path89/Pompel_Ok.gif",
-    "/Data/Normal/00Path89/Lirra_Ok.gif", "/Data/Normal/00Path89/Grumbo_Ok.gif",
-    "/Data/Normal/00Path89/Velto_Ok.gif", "/Data/Normal/00Path89/Zorvo_Ok.gif",
-    "/Data/Normal/00Path89/Team_Ok.gif",  "/Data/Normal/00Path89/Emerald_Ok.gif",
-    "/Data/Normal/00Path89/Blur_2.gif",   "/Data/Normal/00Path89/Blur_3.gif",
-};
-
 // All twelve files, or the window's own pictures when one of them cannot be read: a reel
 // must never mix the pictures of two sets.
 StylePictures traditionalPictures(Form1& f) {
     StylePictures pictures;
     auto folder = f.platform.files.programFolder();
-    for (size_t i = 0; i < TraditionalFiles.size(); ++i) {
-        auto path = folder + TraditionalFiles[i];
-        pictures[i] = f.platform.files.loadPicture(path);
+    for (size_t i = 0; i < TraditionalStyleFiles.size(); ++i) {
+        auto path = folder + TraditionalStyleFiles[i];
+        auto loaded = f.platform.files.loadPicture(path);
+        pictures[i] = loaded.picture;
         if (!pictures[i]) {
-            f.platform.warnings << "yolkanto: cannot read " << path
+            f.platform.warnings << "yolkanto: " << path << ' ' << loaded.problem
                                 << "; the reels show their built-in traditional pictures\n";
             return f.ownTraditionalPictures();
         }

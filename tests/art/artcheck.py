@@ -2,12 +2,14 @@
 
 import os
 import struct
+import subprocess
 
 from PIL import Image
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PICTURES = os.path.join(ROOT, "assets", "pictures")
 ICONS = os.path.join(ROOT, "assets", "icons")
+HIDPI = os.path.join(ROOT, "assets", "hidpi")
 BUILD_ART = os.path.join(ROOT, "tools", "art", "build-art")
 PYTHON = "/usr/bin/python3"
 
@@ -22,6 +24,11 @@ def rgba(name, folder=PICTURES):
     with Image.open(path(name, folder)) as image:
         image.seek(0)
         return image.convert("RGBA")
+
+
+def build_art(out, dense_out, icons):
+    subprocess.run([PYTHON, BUILD_ART, "--out", out, "--dense-out", dense_out, "--icons", icons],
+                   check=True)
 
 
 def rows(image, top, bottom):

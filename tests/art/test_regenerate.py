@@ -1,52 +1,67 @@
 #!/usr/bin/python3
-"""The committed pictures and desktop icons are what their drawings make today: a fresh run of
-build-art into temporary folders gives the same files with the same pixels."""
+"""The committed pictures, their high-density renderings and the desktop's icons are what their
+drawings make today: a fresh run of build-art into temporary folders gives the same files with
+the same pixels, and a second run gives the same bytes."""
 
 import os
-import subprocess
 import tempfile
 import unittest
 
 import artcheck
 
+# (committed folder, name of the fresh folder)
+FOLDERS = ((artcheck.PICTURES, "pictures"), (artcheck.HIDPI, "hidpi"))
+
 
 class Regenerate(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.temp = tempfile.TemporaryDirectory()
+        cls.fresh = {name: os.path.join(cls.temp.name, name) for _, name in FOLDERS}
+        cls.fresh["icons"] = os.path.join(cls.temp.name, "icons")
+        artcheck.build_art(cls.fresh["pictures"], cls.fresh["hidpi"], cls.fresh["icons"])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.temp.cleanup()
+
     def test_committed_pictures_match_a_fresh_build(self):
-        with tempfile.TemporaryDirectory() as fresh, tempfile.TemporaryDirectory() as icons:
-            subprocess.run([artcheck.PYTHON, artcheck.BUILD_ART, "--out", fresh, "--icons", icons],
-                           check=True)
-            self.assertEqual(sorted(os.listdir(icons)), sorted(os.listdir(artcheck.ICONS)))
-            self.assertEqual(self.differing(icons, artcheck.ICONS), [],
-                             "run tools/art/build-art and commit assets/icons")
-            made = sorted(os.listdir(fresh))
-            self.assertEqual(made, sorted(os.listdir(artcheck.PICTURES)))
-            stale = []
-            for name in made:
-                old = artcheck.rgba(name)
-                new = artcheck.rgba(name, fresh)
-                if old.size != new.size or old.tobytes() != new.tobytes():
-                    stale.append(name)
-            self.assertEqual(stale, [], "run tools/art/build-art and commit assets/pictures")
+        for committed, name in FOLDERS:
+            fresh = self.fresh[name]
+            with self.subTest(name):
+                made = sorted(os.listdir(fresh))
+                self.assertEqual(made, sorted(os.listdir(committed)))
+                stale = []
+                for picture in made:
+                    old = artcheck.rgba(picture, committed)
+                    new = artcheck.rgba(picture, fresh)
+                    if old.size != new.size or old.tobytes() != new.tobytes():
+                        stale.append(picture)
+                self.assertEqual(stale, [], "run tools/art/build-art and commit assets")
 
     def test_build_is_byte_for_byte_repeatable(self):
-        with tempfile.TemporaryDirectory() as one, tempfile.TemporaryDirectory() as two:
-            for out in (one, two):
-                subprocess.run([artcheck.PYTHON, artcheck.BUILD_ART, "--out", out,
-                                "--icons", os.path.join(out, "icons")], check=True)
-            self.assertEqual(self.differing(one, two), [])
+        with tempfile.TemporaryDirectory() as again:
+            second = {name: os.path.join(again, name) for _, name in FOLDERS}
+            artcheck.build_art(second["pictures"], second["hidpi"], os.path.join(again, "icons"))
+            differing = []
+            for _, name in FOLDERS:
+                for picture in sorted(os.listdir(self.fresh[name])):
+                    with open(os.path.join(self.fresh[name], picture), "rb") as a, \
+                            open(os.path.join(second[name], picture), "rb") as b:
+                        if a.read() != b.read():
+                            differing.append(picture)
+            self.assertEqual(differing, [])
 
-    @staticmethod
-    def differing(one, two):
-        """The files of folder `one`, and of its subfolders, that `two` lacks or holds otherwise."""
+    def test_committed_icons_match_a_fresh_build(self):
+        fresh = self.fresh["icons"]
+        self.assertEqual(sorted(os.listdir(fresh)), sorted(os.listdir(artcheck.ICONS)))
         differing = []
-        for folder, _, names in os.walk(one):
-            for name in sorted(names):
-                path = os.path.relpath(os.path.join(folder, name), one)
-                other = os.path.join(two, path)
-                with open(os.path.join(one, path), "rb") as a:
-                    if not os.path.exists(other) or open(other, "rb").read() != a.read():
-                        differing.append(path)
-        return differing
+        for icon in sorted(os.listdir(fresh)):
+            with open(os.path.join(fresh, icon), "rb") as a, \
+                    open(os.path.join(artcheck.ICONS, icon), "rb") as b:
+                if a.read() != b.read():
+                    differing.append(icon)
+        self.assertEqual(differing, [], "run tools/art/build-art and commit assets/icons")
 
 
 if __name__ == "__main__":

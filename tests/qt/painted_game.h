@@ -45,7 +45,7 @@ public:
 
 private:
     QApplication& app_ = qtApp();
-    QtPictureDecoder decoder_;
+    QtPictureDecoder decoder_{BUILD_DIR};
     PictureFiles files_;
     Generator generator_{12345};
     ScriptedRandom random_{generator_};
