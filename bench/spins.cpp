@@ -3,7 +3,7 @@
 #include "platform/number_text.h"
 #include "platform/picture_files.h"
 #include "platform/random.h"
-#include "window/game.h"
+#include "machine/game.h"
 
 #include <array>
 #include <chrono>

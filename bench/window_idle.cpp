@@ -15,7 +15,7 @@
 #include "../tests/qt/x_display.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
-#include "window/game.h"
+#include "machine/game.h"
 
 namespace {
 

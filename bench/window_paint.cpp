@@ -15,7 +15,7 @@
 #include "qt/game_window.h"
 #include "qt/painter.h"
 #include "qt/screen_platform.h"
-#include "window/game.h"
+#include "machine/game.h"
 
 namespace {
 

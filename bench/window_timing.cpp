@@ -17,7 +17,7 @@
 #include "qt/message_boxes.h"
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
-#include "window/game.h"
+#include "machine/game.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/random.h"
 #include "support/prize_rule.h"
 #include "support/test_game.h"
-#include "window/game.h"
+#include "machine/game.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
-#include "window/game.h"
+#include "machine/game.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

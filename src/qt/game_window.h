@@ -13,7 +13,7 @@
 
 #include "qt/changed_area.h"
 #include "qt/message_boxes.h"
-#include "window/game.h"
+#include "machine/game.h"
 
 namespace yolkanto {
 

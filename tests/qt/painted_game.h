@@ -14,7 +14,7 @@
 #include "qt/qt_pictures.h"
 #include "qt_app.h"
 #include "support/test_game.h"
-#include "window/game.h"
+#include "machine/game.h"
 
 namespace yolkanto::testing {
 

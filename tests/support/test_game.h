@@ -12,7 +12,7 @@
 #include "platform/picture_files.h"
 #include "platform/random.h"
 #include "platform/services.h"
-#include "window/game.h"
+#include "machine/game.h"
 
 namespace yolkanto::testing {
 

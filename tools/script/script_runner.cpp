@@ -17,7 +17,7 @@
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
 #include "script_boxes.h"
-#include "window/game.h"
+#include "machine/game.h"
 
 namespace yolkanto {
 

@@ -1,11 +1,11 @@
 // The event table: which handler each click and each timer tick runs.
-#include "window/game.h"
+#include "machine/game.h"
 
 #include <utility>
 
 #include "game/handlers.h"
 #include "shop/handlers.h"
-#include "window/themes.h"
+#include "shop/themes.h"
 
 namespace yolkanto {
 
