@@ -102,9 +102,9 @@ Form1::Form1(Platform& platform) : Window(*this, "Form1"), platform(platform) {
         if (e != this && !e->container()) throw std::logic_error("no place for " + e->name());
 
     auto holders = symbolHolders();
-    for (int k = 0; k < 10; ++k) ownTraditional_[k] = holders[k]->Picture;
-    ownTraditional_[10] = ImageRotateStyle1.Picture;
-    ownTraditional_[11] = ImageRotateStyle2.Picture;
+    for (int k = 0; k < SymbolCount; ++k) ownTraditional_[k] = holders[k]->Picture;
+    ownTraditional_[StripFrameA] = ImageRotateStyle1.Picture;
+    ownTraditional_[StripFrameB] = ImageRotateStyle2.Picture;
 }
 
 }  // namespace yolkanto

@@ -1,5 +1,6 @@
 // The window as it opens: every element's place, looks and state, one table per container.
 #include "form/layout_row.h"
+#include "form/tags.h"
 #include "form/texts.h"
 
 namespace yolkanto::layout {
@@ -70,8 +71,8 @@ const std::vector<Table>& tables() {
             at("Frame2",             120, 4560, 4815,  615).says("Деньги").backColour(B1),
             at("Frame1",             120, 3840, 2415,  615).says("Выигрыш").backColour(B1),
             // Command row
-            at("ImageNewGame",      2520, 7440, 2490,  495).shows("ImageNG0.gif").tagged("Locked").buttonPointer(),
-            at("ImageCommand1",        0, 7440, 2490,  495).shows("ImageC10.gif").tagged("0").buttonPointer(),
+            at("ImageNewGame",      2520, 7440, 2490,  495).shows("ImageNG0.gif").tagged(tags::Locked).buttonPointer(),
+            at("ImageCommand1",        0, 7440, 2490,  495).shows("ImageC10.gif").tagged(tags::NotPaused).buttonPointer(),
             // Picture area
             line("Line25",          5160, 3360, 9960, 3360),
             line("Line19",          9960,  240, 9960, 3600),
@@ -162,18 +163,18 @@ const std::vector<Table>& tables() {
         {"Frame10", {
             at("LabelBetPlus",      2040,  240,  255,  255).colours(B2, T).withFont(Bold).centred().says(">"),
             at("LabelBetMinus",      120,  240,  255,  255).colours(B2, T).withFont(Bold).centred().says("<").disabled(),
-            at("LabelBet",           480,  240, 1455,  255).colours(B2, T).withFont(Bold).centred().says("5"),
+            at("LabelBet",           480,  240, 1455,  255).colours(B2, T).withFont(Bold).centred().says(texts::StartingBet),
         }},
         {"Frame2", {
             at("Label8",            4200,  240,  495,  255).colours(B2, T).says("    $"),
-            at("LabelCredit",        120,  240, 4095,  255).colours(B2, T).withFont(Bold).says("100"),
+            at("LabelCredit",        120,  240, 4095,  255).colours(B2, T).withFont(Bold).says(texts::StartingCredit),
         }},
         {"Frame3", {
             at("Label6",             120,  240, 4575, 1695).colours(B2, T).says(texts::Rules),
         }},
         {"Frame5", {
-            at("ImageCommand8",     3480, 2880, 1215,  495).shows("ImageC80.gif").tagged("Enabled").buttonPointer(),
-            at("ImageCommand7",      120, 2880, 1215,  495).shows("ImageC70.gif").tagged("Enabled").buttonPointer(),
+            at("ImageCommand8",     3480, 2880, 1215,  495).shows("ImageC80.gif").tagged(tags::Enabled).buttonPointer(),
+            at("ImageCommand7",      120, 2880, 1215,  495).shows("ImageC70.gif").tagged(tags::Enabled).buttonPointer(),
             at("ImageS",             600, 1320,  255,  255).shows("ImageS.bmp").stretched().hidden(),
             at("ImageR",             240, 1320,  255,  255).shows("ImageR.jpg").stretched().hidden(),
             at("Imagechanging",     1560, 1320, 1695, 1575).shows("ImageS.bmp").stretched().tagged("0"),

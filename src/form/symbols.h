@@ -1,6 +1,10 @@
 // How many symbols a reel carries, and the pictures of a reel style.
 #pragma once
 
+#include <array>
+
+#include "platform/picture.h"
+
 namespace yolkanto {
 
 inline constexpr int SymbolCount = 10;
@@ -9,5 +13,6 @@ inline constexpr int SymbolCount = 10;
 inline constexpr int PictureSetSlots = SymbolCount + 2;
 inline constexpr int StripFrameA = SymbolCount;
 inline constexpr int StripFrameB = SymbolCount + 1;
+using PictureSet = std::array<Picture, PictureSetSlots>;
 
 }  // namespace yolkanto

@@ -14,7 +14,7 @@ namespace yolkanto {
 struct HostOptions {
     std::string programFolder = "/nonexistent";  // where the reel styles' files are looked for
     std::uint64_t (*clockSeed)() = [] { return std::uint64_t{42}; };  // start-up seeds the draws with it
-    bool parking = true;                                              // park timers whose ticks change nothing
+    bool parking = true;  // park timers whose ticks change nothing
 };
 
 // The caller brings the message boxes and the picture decoder, which decide how questions are
@@ -22,7 +22,8 @@ struct HostOptions {
 // digits are queued in front of it.
 class HeadlessGame {
 public:
-    HeadlessGame(MessageBoxes& boxes, PictureDecoder& decoder, std::ostream& warnings, HostOptions options = {});
+    HeadlessGame(MessageBoxes& boxes, PictureDecoder& decoder, std::ostream& warnings,
+                 HostOptions options = {});
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 

@@ -8,7 +8,8 @@ namespace yolkanto {
 std::optional<PropertyText> propertyText(Element& e, PropertyName name) {
     auto ref = e.property(name);
     if (auto p = std::get_if<Property<std::string>*>(&ref)) return PropertyText{(**p).get(), true};
-    if (auto p = std::get_if<Property<bool>*>(&ref)) return PropertyText{(**p).get() ? "true" : "false", false};
+    if (auto p = std::get_if<Property<bool>*>(&ref))
+        return PropertyText{(**p).get() ? "true" : "false", false};
     if (auto p = std::get_if<Property<Colour>*>(&ref)) return PropertyText{(**p).get().text(), false};
     if (auto p = std::get_if<Property<int>*>(&ref)) return PropertyText{std::to_string((**p).get()), false};
     if (auto p = std::get_if<Property<Picture>*>(&ref))

@@ -14,11 +14,16 @@ struct NamedProperty {
 };
 
 inline constexpr NamedProperty PropertyNames[] = {
-    {"Caption", PropertyName::Caption},         {"Tag", PropertyName::Tag},
-    {"Text", PropertyName::Text},               {"Enabled", PropertyName::Enabled},
-    {"Visible", PropertyName::Visible},         {"Value", PropertyName::Value},
-    {"BackColor", PropertyName::BackColor},     {"ForeColor", PropertyName::ForeColor},
-    {"BorderColor", PropertyName::BorderColor}, {"Picture", PropertyName::Picture},
+    {"Caption", PropertyName::Caption},
+    {"Tag", PropertyName::Tag},
+    {"Text", PropertyName::Text},
+    {"Enabled", PropertyName::Enabled},
+    {"Visible", PropertyName::Visible},
+    {"Value", PropertyName::Value},
+    {"BackColor", PropertyName::BackColor},
+    {"ForeColor", PropertyName::ForeColor},
+    {"BorderColor", PropertyName::BorderColor},
+    {"Picture", PropertyName::Picture},
     {"Interval", PropertyName::Interval},
 };
 
