@@ -74,7 +74,8 @@ void apply(Element& e, const layout::Row& row, Platform& platform) {
         break;
     }
     case Kind::Shape: static_cast<Shape&>(e).widthPixels = row.widthPixels; break;
-    case Kind::Timer: static_cast<Timer&>(e).Interval.setInitial(row.interval); break;
+    // A timer's interval and start come with its handlers, in the game's timer table.
+    case Kind::Timer:
     case Kind::Window: break;
     }
 }

@@ -1,5 +1,4 @@
 // Buying: the sweep that keeps affordable items available, and "Купить!".
-#include "game/handlers.h"
 #include "platform/number_text.h"
 #include "shop/catalogue.h"
 #include "shop/handlers.h"
@@ -19,11 +18,6 @@ void affordabilitySweep(Form1& f) {
         auto& option = f.*entry.option;
         option.Enabled = !(price(option) > money);
     }
-}
-
-void Timer8_Timer(Form1& f) {
-    affordabilitySweep(f);
-    spinGuard(f);
 }
 
 void Command9_Click(Form1& f) {
