@@ -13,9 +13,9 @@
 #include <string>
 
 #include "../tests/qt/x_display.h"
+#include "machine/game.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
-#include "machine/game.h"
 
 namespace {
 

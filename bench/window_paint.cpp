@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "../tests/qt/x_display.h"
+#include "machine/game.h"
 #include "qt/game_window.h"
 #include "qt/painter.h"
 #include "qt/screen_platform.h"
-#include "machine/game.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "../tests/qt/x_display.h"
+#include "machine/game.h"
 #include "platform/picture_files.h"
 #include "platform/random.h"
 #include "qt/game_window.h"
 #include "qt/message_boxes.h"
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
-#include "machine/game.h"
 
 namespace {
 

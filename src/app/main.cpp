@@ -1,9 +1,9 @@
 // Yolkanto: the game window.
 #include <QApplication>
 
+#include "machine/game.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
-#include "machine/game.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -29,6 +29,7 @@ public:
 
     Game& game() { return game_; }
     Form1& form() { return game_.form; }
+    const Form1& form() const { return game_.form; }
     Dispatcher& dispatcher() { return game_.dispatcher; }
     ScriptedRandom& random() { return random_; }
 

@@ -5,7 +5,7 @@
 
 namespace yolkanto {
 
-std::optional<PropertyText> propertyText(Element& e, PropertyName name) {
+std::optional<PropertyText> propertyAsText(Element& e, PropertyName name) {
     auto ref = e.property(name);
     if (auto p = std::get_if<Property<std::string>*>(&ref)) return PropertyText{(**p).get(), true};
     if (auto p = std::get_if<Property<bool>*>(&ref))

@@ -34,6 +34,6 @@ struct PropertyText {
 
 // A text as it is, "true"/"false", "#RRGGBB" or "system:N", the picture's name or "none", a
 // number; nothing when the element has no such property.
-std::optional<PropertyText> propertyText(Element& e, PropertyName name);
+std::optional<PropertyText> propertyAsText(Element& e, PropertyName name);
 
 }  // namespace yolkanto

@@ -11,9 +11,9 @@
 #include <functional>
 #include <optional>
 
+#include "machine/game.h"
 #include "qt/changed_area.h"
 #include "qt/message_boxes.h"
-#include "machine/game.h"
 
 namespace yolkanto {
 

@@ -33,31 +33,7 @@ void RecordingBoxes::tell(const std::string& prompt) {
     shown.push_back(std::string(ApplicationTitle) + " | " + prompt);
 }
 
-namespace {
-std::uint64_t fixedSeed() { return 42; }
-}  // namespace
-
-std::optional<std::string> propertyText(Element& e, PropertyName name) {
-    auto ref = e.property(name);
-    if (auto p = std::get_if<Property<std::string>*>(&ref)) return (**p).get();
-    if (auto p = std::get_if<Property<bool>*>(&ref)) return (**p).get() ? "true" : "false";
-    if (auto p = std::get_if<Property<Colour>*>(&ref)) return (**p).get().text();
-    if (auto p = std::get_if<Property<int>*>(&ref)) return std::to_string((**p).get());
-    if (auto p = std::get_if<Property<Picture>*>(&ref)) return (**p).get() ? (**p).get()->name : "none";
-    return std::nullopt;
-}
-
 TestGame::TestGame(TestOptions options)
-    : files(options.programFolder, decoder),
-      platform_{boxes, random_, files, decoder, fixedSeed, warnings},
-      game_(platform_) {
-    game_.dispatcher.setParking(options.parking);
-    game_.dispatcher.load();
-}
-
-void TestGame::click(Element& e) {
-    Rect r = e.windowRect();
-    game_.dispatcher.clickAt(r.left + r.width / 2, r.top + r.height / 2);
-}
+    : host_(boxes, decoder, warnings, {.programFolder = options.programFolder, .parking = options.parking}) {}
 
 }  // namespace yolkanto::testing

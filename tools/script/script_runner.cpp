@@ -11,13 +11,12 @@
 #include <ostream>
 #include <variant>
 
+#include "host/headless_game.h"
+#include "host/property_text.h"
 #include "platform/number_text.h"
-#include "platform/picture_files.h"
-#include "platform/random.h"
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
 #include "script_boxes.h"
-#include "machine/game.h"
 
 namespace yolkanto {
 
@@ -139,20 +138,6 @@ long long wholeNumber(const std::string& word, long long lowest, long long highe
     return static_cast<long long>(*value);
 }
 
-const std::pair<const char*, PropertyName> PropertyNames[] = {
-    {"Caption", PropertyName::Caption},
-    {"Tag", PropertyName::Tag},
-    {"Text", PropertyName::Text},
-    {"Enabled", PropertyName::Enabled},
-    {"Visible", PropertyName::Visible},
-    {"Value", PropertyName::Value},
-    {"BackColor", PropertyName::BackColor},
-    {"ForeColor", PropertyName::ForeColor},
-    {"BorderColor", PropertyName::BorderColor},
-    {"Picture", PropertyName::Picture},
-    {"Interval", PropertyName::Interval},
-};
-
 // A value as `print` writes it; texts also keep their raw form for comparison.
 struct Value {
     std::string printed;
@@ -167,12 +152,7 @@ class Scenario {
 public:
     Scenario(std::ostream& out, std::ostream& err, std::string programFolder)
         : out_(out),
-          random_(generator_),
-          files_(std::move(programFolder), decoder_),
-          platform_{boxes_, random_, files_, decoder_, clockSeed, err},
-          game_(platform_) {
-        game_.dispatcher.load();
-    }
+          host_(boxes_, decoder_, err, {.programFolder = std::move(programFolder), .clockSeed = clockSeed}) {}
 
     bool failed() const { return failed_; }
 
@@ -206,7 +186,7 @@ public:
 
 private:
     Element& element(const std::string& name) {
-        auto e = game_.form.find(name);
+        auto e = host_.form().find(name);
         if (!e) throw ScriptError("no element named \"" + name + "\"");
         return *e;
     }
@@ -214,22 +194,21 @@ private:
     void wait(Cursor& c) {
         auto ms = wholeNumber(c.word(), 0, LongestWait);
         c.end();
-        game_.dispatcher.advanceTo(game_.dispatcher.now() + ms);
+        host_.wait(ms);
     }
 
     void clickOn(Cursor& c) {
         auto& e = element(c.word());
         c.end();
         if (e.kind() == Kind::Timer) throw ScriptError("a timer cannot be clicked");
-        Rect r = e.windowRect();
-        game_.dispatcher.clickAt(r.left + r.width / 2, r.top + r.height / 2);
+        host_.click(e);
     }
 
     void clickAt(Cursor& c) {
         auto x = wholeNumber(c.word(), -FarOutside, FarOutside);
         auto y = wholeNumber(c.word(), -FarOutside, FarOutside);
         c.end();
-        game_.dispatcher.clickAt(int(x), int(y));
+        host_.clickAt(int(x), int(y));
     }
 
     void type(Cursor& c) {
@@ -237,7 +216,7 @@ private:
         auto text = c.text();
         c.end();
         if (e.kind() != Kind::TextBox) throw ScriptError("\"" + e.name() + "\" is not a text box");
-        game_.dispatcher.type(static_cast<TextBox&>(e), text);
+        host_.dispatcher().type(static_cast<TextBox&>(e), text);
     }
 
     void answer(Cursor& c) {
@@ -257,21 +236,21 @@ private:
             auto word = c.word();
             if (word.size() != 1 || !std::isdigit(static_cast<unsigned char>(word[0])))
                 throw ScriptError("\"" + word + "\" is not a digit 0 to 9");
-            random_.queueDigit(word[0] - '0');
+            host_.queueDigit(word[0] - '0');
         }
     }
 
     void seed(Cursor& c) {
         auto n = wholeNumber(c.word(), 0, LargestSeed);
         c.end();
-        random_.seed(std::uint64_t(n));
+        host_.random().seed(std::uint64_t(n));
     }
 
     Value evaluate(const std::string& expr) {
-        if (expr == "now") return plainValue(writeNumber(double(game_.dispatcher.now())));
+        if (expr == "now") return plainValue(writeNumber(double(host_.dispatcher().now())));
         if (expr == "timers") {
             std::string running;
-            for (auto timer : game_.form.timers())
+            for (auto timer : host_.form().timers())
                 if (timer->Enabled) running += (running.empty() ? "" : " ") + timer->name();
             return plainValue(running);
         }
@@ -309,15 +288,9 @@ private:
     Value propertyValue(Element& e, const std::string& name) {
         for (auto& [word, id] : PropertyNames) {
             if (name != word) continue;
-            auto ref = e.property(id);
-            if (auto p = std::get_if<Property<std::string>*>(&ref)) return textValue(**p);
-            if (auto p = std::get_if<Property<bool>*>(&ref))
-                return plainValue((**p).get() ? "true" : "false");
-            if (auto p = std::get_if<Property<Colour>*>(&ref)) return plainValue((**p).get().text());
-            if (auto p = std::get_if<Property<int>*>(&ref)) return plainValue(std::to_string((**p).get()));
-            if (auto p = std::get_if<Property<Picture>*>(&ref))
-                return plainValue((**p).get() ? (**p).get()->name : "none");
-            throw ScriptError("\"" + e.name() + "\" has no " + name);
+            auto property = propertyAsText(e, id);
+            if (!property) throw ScriptError("\"" + e.name() + "\" has no " + name);
+            return property->isText ? textValue(property->text) : plainValue(property->text);
         }
         throw ScriptError("unknown property \"" + name + "\"");
     }
@@ -369,18 +342,14 @@ private:
     void screenshot(Cursor& c) {
         auto file = c.textOrWord();
         c.end();
-        if (!renderForm(game_.form).save(QString::fromStdString(file), "PNG"))
+        if (!renderForm(host_.form()).save(QString::fromStdString(file), "PNG"))
             throw ScriptError("cannot write the screenshot \"" + file + "\"");
     }
 
     std::ostream& out_;
     ScriptBoxes boxes_;
-    Generator generator_;
-    ScriptedRandom random_;
     QtPictureDecoder decoder_;
-    PictureFiles files_;
-    Platform platform_;
-    Game game_;
+    HeadlessGame host_;
     bool failed_ = false;
 };
 
