@@ -82,7 +82,7 @@ void apply(Element& e, const layout::Row& row, Platform& platform) {
 
 }  // namespace
 
-Form1::Form1(Platform& platform) : Window(*this, "Form1"), platform(platform) {
+Form1::Form1(Platform& services) : Window(*this, "Form1"), platform(services) {
     Caption.setInitial(texts::WindowCaption);
     BackColor.setInitial(layout::B1);
     Picture.setInitial(makePicture("Form1", platform.decoder.decodeBuiltIn("ImageBang.gif")));
