@@ -12,9 +12,9 @@ HeadlessGame::HeadlessGame(MessageBoxes& boxes, PictureDecoder& decoder, std::os
     game_.dispatcher.load();
 }
 
-void HeadlessGame::click(const Element& e) {
+Spot centreOf(const Element& e) {
     Rect r = e.windowRect();
-    game_.dispatcher.clickAt(r.left + r.width / 2, r.top + r.height / 2);
+    return {r.left + r.width / 2, r.top + r.height / 2};
 }
 
 }  // namespace yolkanto

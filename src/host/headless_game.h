@@ -17,6 +17,13 @@ struct HostOptions {
     bool parking = true;  // park timers whose ticks change nothing
 };
 
+struct Spot {
+    int x, y;  // twips from the window's top-left corner
+};
+
+// Where a player clicks an element: its centre.
+Spot centreOf(const Element& e);
+
 // The caller brings the message boxes and the picture decoder, which decide how questions are
 // answered and whether pictures have pixels; draws come from the game's generator unless
 // digits are queued in front of it.
@@ -36,7 +43,10 @@ public:
     void queueDigit(int digit) { random_.queueDigit(digit); }
     void wait(std::int64_t ms) { game_.dispatcher.advanceTo(game_.dispatcher.now() + ms); }
     // A player's click at the centre of the element, through the hit test.
-    void click(const Element& e);
+    void click(const Element& e) {
+        auto [x, y] = centreOf(e);
+        clickAt(x, y);
+    }
     // A player's click at a point of the window, in twips.
     void clickAt(int x, int y) { game_.dispatcher.clickAt(x, y); }
     void type(const std::string& text) { game_.dispatcher.type(game_.form.TextPassword, text); }

@@ -3,6 +3,7 @@
 
 #include "form/form1.h"
 #include "platform/dispatcher.h"
+#include "platform/keyboard.h"
 
 namespace yolkanto {
 
@@ -12,6 +13,8 @@ public:
 
     Form1 form;
     Dispatcher dispatcher;
+    // The window and the scenario runner share the focus: keys click by the dispatcher's path.
+    Keyboard keyboard;
 };
 
 }  // namespace yolkanto

@@ -3,6 +3,7 @@
 #include "qt/game_window.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <utility>
 
+#include "qt/focus_ring.h"
 #include "qt/fonts.h"
 #include "qt/painter.h"
 #include "qt/pointers.h"
@@ -23,15 +25,39 @@ namespace {
 // The twips of a pixel's centre, where the hit test looks.
 int twipsAt(int pixel) { return pixel * 15 + 7; }
 
+// Qt's focus moved to follow the game's, not the player.
+constexpr Qt::FocusReason FollowingTheGame = Qt::OtherFocusReason;
+
+// The keys of the game; Tab and Shift+Tab come through focusNextPrevChild.
+std::optional<Key> gameKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Return;
+    case Qt::Key_Escape: return Key::Escape;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
-GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes) : form_(game.form), dispatcher_(game.dispatcher) {
+GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
+    : form_(game.form),
+      dispatcher_(game.dispatcher),
+      keyboard_(game.keyboard),
+      accessible_(*this, game, [this](Element& element) { pressed(element); }) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromStdString(form_.Caption));
     setFixedSize(paintedRect(form_).size());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(cursorFor(pointer_));
 
     timer_.setSingleShot(true);
@@ -61,6 +87,11 @@ void GameWindow::finishOpening() {
     password_->setGeometry(paintedRect(form_.TextPassword));
     password_->setFont(qtFont(form_.TextPassword.font));
     connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
+    // The box takes Qt's focus from a click or from the game's focus, never on its own when
+    // the window becomes active: the keys start from the game's own focus.
+    password_->setFocusPolicy(Qt::ClickFocus);
+    password_->installEventFilter(this);
+    accessible_.setTextField(*password_);
     followTextBox();
 }
 
@@ -68,6 +99,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     if (!changedArea_) changedArea_.emplace(form_);
     QPainter painter(this);
     for (const QRect& area : event->region()) paintForm(painter, form_, area, pressedCommand());
+    paintFocusRing(painter, ring_);
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
@@ -86,14 +118,52 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     catchUp();
     if (pressedCommand()) update(paintedRect(*pressed_));
     mouseAt_ = event->position().toPoint();
-    if (std::exchange(pressed_, nullptr) == elementAt(mouseAt_))
+    if (std::exchange(pressed_, nullptr) == elementAt(mouseAt_)) {
+        keyboard_.pointerClicked(elementAt(mouseAt_));
         dispatcher_.clickAt(twipsAt(mouseAt_.x()), twipsAt(mouseAt_.y()));
+    }
     afterEvents();
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
     mouseAt_ = event->position().toPoint();
     followPointer(mouseAt_);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    auto key = gameKey(*event);
+    if (!key) return QWidget::keyPressEvent(event);
+    keyed(*key);
+}
+
+bool GameWindow::focusNextPrevChild(bool next) {
+    keyed(next ? Key::Tab : Key::BackTab);
+    return true;
+}
+
+// A click into the password box gives the game's focus to the box. In a window that was not
+// active the click's focus arrives only with the window's activation.
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == password_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != FollowingTheGame &&
+        keyboard_.focus() != &form_.TextPassword) {
+        keyboard_.pointerClicked(&form_.TextPassword);
+        followFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A screen reader's press action: the click of the keys.
+void GameWindow::pressed(Element& element) {
+    catchUp();
+    keyboard_.activate(element);
+    afterEvents();
+}
+
+void GameWindow::keyed(Key key) {
+    catchUp();
+    keyboard_.press(key);
+    afterEvents();
 }
 
 void GameWindow::timerFired() {
@@ -115,6 +185,8 @@ void GameWindow::afterEvents() {
     repaintChanged();
     setWindowTitle(QString::fromStdString(form_.Caption));
     followTextBox();
+    followFocus();
+    accessible_.announceChanges();
     if (underMouse()) followPointer(mouseAt_);
     armTimer();
 }
@@ -137,6 +209,23 @@ void GameWindow::followTextBox() {
     if (password_->text() != text) password_->setText(text);
     password_->setVisible(box.isShown());
     password_->setEnabled(box.Enabled);
+}
+
+// The password box is a real text field: it has Qt's focus exactly while it has the game's.
+// The ring is redrawn where it was and where it goes.
+void GameWindow::followFocus() {
+    if (password_) {
+        bool inBox = keyboard_.focus() == &form_.TextPassword && password_->isVisible();
+        if (inBox && !password_->hasFocus())
+            password_->setFocus(FollowingTheGame);
+        else if (!inBox && password_->hasFocus())
+            setFocus(FollowingTheGame);
+    }
+    QRect ring = focusRingRect(keyboard_);
+    if (ring == ring_) return;
+    update(ring_);
+    update(ring);
+    ring_ = ring;
 }
 
 void GameWindow::followPointer(QPoint position) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "machine/game.h"
+#include "qt/accessible_game.h"
 #include "qt/changed_area.h"
 #include "qt/message_boxes.h"
 
@@ -39,17 +40,24 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab, also from inside the password box, move the game's own focus.
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void finishOpening();
     void timerFired();
     void typed(const QString& text);
+    void keyed(Key key);
+    void pressed(Element& element);
     // Everything that follows events: repaint what changed, keep the text box and the pointer in
     // step, arm the timer for the next tick.
     void afterEvents();
     void catchUp();
     void repaintChanged();
     void followTextBox();
+    void followFocus();
     void followPointer(QPoint position);
     void armTimer();
     Element* elementAt(QPoint position) const;
@@ -57,12 +65,15 @@ private:
 
     Form1& form_;
     Dispatcher& dispatcher_;
+    Keyboard& keyboard_;
+    AccessibleGame accessible_;
     // Made at the first paint, from the model as that paint shows it.
     std::optional<ChangedArea> changedArea_;
     QElapsedTimer clock_;
     QTimer timer_;
     QLineEdit* password_ = nullptr;
     Element* pressed_ = nullptr;
+    QRect ring_;
     QPoint mouseAt_;
     Pointer pointer_ = Pointer::Window;
     std::int64_t armedFor_ = 0;

@@ -20,6 +20,7 @@ std::shared_ptr<const PicturePixels> FakeDecoder::decodeFile(const std::string& 
 
 Answer RecordingBoxes::askYesNo(const std::string& prompt, const std::string& title) {
     shown.push_back(title + " | " + prompt);
+    if (whileOpen) whileOpen();
     if (answers.empty()) {
         ADD_FAILURE() << "a Yes/No box came up with no answer queued: " << title;
         return Answer::No;
@@ -31,6 +32,7 @@ Answer RecordingBoxes::askYesNo(const std::string& prompt, const std::string& ti
 
 void RecordingBoxes::tell(const std::string& prompt) {
     shown.push_back(std::string(ApplicationTitle) + " | " + prompt);
+    if (whileOpen) whileOpen();
 }
 
 TestGame::TestGame(TestOptions options)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -29,8 +30,9 @@ public:
 
 class RecordingBoxes : public MessageBoxes {
 public:
-    std::deque<Answer> answers;      // an unanswered Yes/No box fails the test and answers No
-    std::vector<std::string> shown;  // "TITLE | PROMPT"
+    std::deque<Answer> answers;       // an unanswered Yes/No box fails the test and answers No
+    std::vector<std::string> shown;   // "TITLE | PROMPT"
+    std::function<void()> whileOpen;  // what the player does while a box is open
     Answer askYesNo(const std::string& prompt, const std::string& title) override;
     void tell(const std::string& prompt) override;
 };
@@ -54,6 +56,8 @@ public:
 
     Form1& f() { return host_.form(); }
     Dispatcher& dispatcher() { return host_.dispatcher(); }
+    Keyboard& keyboard() { return host_.game().keyboard; }
+    Game& game() { return host_.game(); }
 
     void draw(std::initializer_list<int> digits) {
         for (int d : digits) host_.queueDigit(d);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <variant>
 
@@ -138,6 +139,24 @@ long long wholeNumber(const std::string& word, long long lowest, long long highe
     return static_cast<long long>(*value);
 }
 
+const std::pair<const char*, Key> KeyNames[] = {
+    {"Tab", Key::Tab},      {"Shift+Tab", Key::BackTab}, {"Space", Key::Space}, {"Return", Key::Return},
+    {"Enter", Key::Return}, {"Escape", Key::Escape},     {"Left", Key::Left},   {"Right", Key::Right},
+    {"Up", Key::Up},        {"Down", Key::Down},
+};
+
+std::optional<Key> keyNamed(const std::string& name) {
+    for (auto& [word, key] : KeyNames)
+        if (name == word) return key;
+    return std::nullopt;
+}
+
+// One printable character, in UTF-8: what a key gives the text box.
+bool isOneCharacter(const std::string& text) {
+    auto characters = QString::fromStdString(text).toUcs4();
+    return characters.size() == 1 && QChar::isPrint(characters[0]);
+}
+
 // A value as `print` writes it; texts also keep their raw form for comparison.
 struct Value {
     std::string printed;
@@ -168,6 +187,8 @@ public:
             clickAt(cursor);
         else if (command == "type")
             type(cursor);
+        else if (command == "key")
+            key(cursor);
         else if (command == "answer")
             answer(cursor);
         else if (command == "draw")
@@ -201,14 +222,21 @@ private:
         auto& e = element(c.word());
         c.end();
         if (e.kind() == Kind::Timer) throw ScriptError("a timer cannot be clicked");
-        host_.click(e);
+        auto [x, y] = centreOf(e);
+        mouseClick(x, y);
     }
 
     void clickAt(Cursor& c) {
         auto x = wholeNumber(c.word(), -FarOutside, FarOutside);
         auto y = wholeNumber(c.word(), -FarOutside, FarOutside);
         c.end();
-        host_.clickAt(int(x), int(y));
+        mouseClick(int(x), int(y));
+    }
+
+    // As in the window: the element under the mouse takes the focus, and the ring hides.
+    void mouseClick(int x, int y) {
+        host_.game().keyboard.pointerClicked(host_.dispatcher().elementAt(x, y));
+        host_.clickAt(x, y);
     }
 
     void type(Cursor& c) {
@@ -217,6 +245,18 @@ private:
         c.end();
         if (e.kind() != Kind::TextBox) throw ScriptError("\"" + e.name() + "\" is not a text box");
         host_.dispatcher().type(static_cast<TextBox&>(e), text);
+    }
+
+    void key(Cursor& c) {
+        auto name = c.textOrWord();
+        c.end();
+        auto& keyboard = host_.game().keyboard;
+        if (auto key = keyNamed(name))
+            keyboard.press(*key);
+        else if (isOneCharacter(name))
+            keyboard.character(name);
+        else
+            throw ScriptError("unknown key \"" + name + "\"");
     }
 
     void answer(Cursor& c) {
@@ -253,6 +293,10 @@ private:
             for (auto timer : host_.form().timers())
                 if (timer->Enabled) running += (running.empty() ? "" : " ") + timer->name();
             return plainValue(running);
+        }
+        if (expr == "focus") {
+            auto focus = host_.game().keyboard.focus();
+            return plainValue(focus ? focus->name() : "none");
         }
         if (expr == "messages") {
             std::string joined;

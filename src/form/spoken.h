@@ -1,0 +1,39 @@
+// What a screen reader says of the window and the order the keys go through it: a table beside
+// the layout tables, in reading order.
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace yolkanto::spoken {
+
+enum class Role { Button, Radio, EditableText, Text, Graphic, Grouping };
+
+// A name is said with the element's live words in place of "{}": a caption, a text, the symbol
+// on a reel, the face of the portrait. What follows "{}" is a unit, said only after a number;
+// with no live words the name ends before "{}".
+struct Row {
+    const char* element;
+    Role role;
+    const char* name;
+    // "{}" stands for the element's Tag, or for the prize table's picture the rows it shows; a
+    // description without "{}" is said as it stands
+    const char* description = nullptr;
+};
+
+// Top to bottom, left to right within a panel; an element inside a frame comes after the frame.
+const std::vector<Row>& readingOrder();
+
+// Whether the keys can reach an element of this role: buttons, options and the text box.
+constexpr bool takesKeys(Role role) {
+    return role == Role::Button || role == Role::Radio || role == Role::EditableText;
+}
+
+// The symbols by number, as the reel-style files name them.
+inline constexpr std::array<const char*, 10> SymbolNames = {
+    "Кольцо", "BAR", "Спин", "Помпель", "Лирра", "Грумбо", "Вельто", "Зорво", "Команда", "Изумруд"};
+
+inline constexpr const char* HeroName = "Зорво";
+inline constexpr const char* RivalName = "Соперник";
+
+}  // namespace yolkanto::spoken

@@ -1,0 +1,76 @@
+// The names and descriptions a screen reader says, from the reading-order table and the live
+// state of the elements.
+#include "machine/spoken_names.h"
+
+#include <string_view>
+
+#include "game/evaluation.h"
+#include "game/phases.h"
+#include "game/prize_table.h"
+#include "platform/number_text.h"
+
+namespace yolkanto {
+
+namespace {
+
+std::string trimmed(std::string_view text) {
+    auto first = text.find_first_not_of(" \r\n\t");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \r\n\t") - first + 1));
+}
+
+// A reel says its symbol only once the spin has been judged: the symbols that a spin stops
+// on are heard together, once a spin.
+std::string pictureWords(Form1& f, Image& image) {
+    if (image.Picture == f.ImageS.Picture) return spoken::HeroName;
+    if (image.Picture == f.ImageR.Picture) return spoken::RivalName;
+    if (spinRolling(f) || resultAwaitingJudgement(f)) return {};
+    auto symbol = symbolShown(f, image);
+    return symbol ? spoken::SymbolNames[*symbol] : "";
+}
+
+std::string liveWords(Form1& f, Element& e) {
+    auto ref = e.property(PropertyName::Caption);
+    if (auto caption = std::get_if<Property<std::string>*>(&ref)) return trimmed((**caption).get());
+    if (e.kind() == Kind::Image) return pictureWords(f, static_cast<Image&>(e));
+    return {};
+}
+
+// "{}" takes the words; a unit after it only follows a number, and with no words at all the
+// name ends before "{}".
+std::string fill(std::string_view pattern, const std::string& words) {
+    auto at = pattern.find("{}");
+    if (at == std::string_view::npos) return std::string(pattern);
+    auto before = pattern.substr(0, at), after = pattern.substr(at + 2);
+    if (words.empty()) return trimmed(before.substr(0, before.find_last_not_of(": ") + 1));
+    bool isNumber = readStrictNumber(words).has_value();
+    return std::string(before) + words + (isNumber ? std::string(after) : "");
+}
+
+Element& elementOf(Form1& f, const spoken::Row& row) { return *f.find(row.element); }
+
+// Each row as the reels would show it, left to right: "Зорво, Зорво: 50 колец".
+std::string prizeRows() {
+    std::string rows;
+    for (auto& row : PrizeTable) {
+        if (!rows.empty()) rows += "; ";
+        for (int reel = 0; reel < row.reels; ++reel)
+            rows += std::string(reel ? ", " : "") + spoken::SymbolNames[row.symbol];
+        rows += ": " + std::to_string(row.prize) + " колец";
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::string spokenName(Form1& f, const spoken::Row& row) {
+    return fill(row.name, liveWords(f, elementOf(f, row)));
+}
+
+std::string spokenDescription(Form1& f, const spoken::Row& row) {
+    if (!row.description) return {};
+    Element& e = elementOf(f, row);
+    return fill(row.description, &e == &f.Image16 ? prizeRows() : e.Tag.get());
+}
+
+}  // namespace yolkanto

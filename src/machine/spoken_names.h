@@ -1,0 +1,17 @@
+// The names and descriptions a screen reader says, from the reading-order table and the live
+// state of the elements.
+#pragma once
+
+#include <string>
+
+#include "form/form1.h"
+#include "form/spoken.h"
+
+namespace yolkanto {
+
+// The row's name with the element's live words: "Деньги: 95 $", "Барабан 1: Кольцо".
+std::string spokenName(Form1& f, const spoken::Row& row);
+// The row's description with the element's Tag ("Цена: 1000 $"); empty when it has none.
+std::string spokenDescription(Form1& f, const spoken::Row& row);
+
+}  // namespace yolkanto

@@ -1,0 +1,110 @@
+// The keyboard focus and the keys that move it or click the focused element, as a mouse would.
+#include "platform/keyboard.h"
+
+#include <algorithm>
+
+namespace yolkanto {
+
+namespace {
+
+struct Point {
+    int x, y;
+};
+
+Point centreOf(const Element& element) {
+    Rect r = element.windowRect();
+    return {r.left + r.width / 2, r.top + r.height / 2};
+}
+
+// The next element after `from` (or from the end, when it is not there) that passes, going
+// round; `from` itself when no other does.
+template <class Accept>
+Element* nextAround(const std::vector<Element*>& ring, Element* from, int step, Accept accept) {
+    int n = int(ring.size());
+    auto at = std::find(ring.begin(), ring.end(), from);
+    int start = at != ring.end() ? int(at - ring.begin()) : step > 0 ? -1 : n;
+    for (int i = 1; i <= n; ++i) {
+        Element* next = ring[((start + step * i) % n + n) % n];
+        if (accept(*next)) return next;
+    }
+    return from;
+}
+
+}  // namespace
+
+Keyboard::Keyboard(Dispatcher& dispatcher, KeyPlan plan) : dispatcher_(dispatcher), plan_(std::move(plan)) {}
+
+bool Keyboard::uncovered(const Element& element) const {
+    if (!element.isShown()) return false;
+    auto [x, y] = centreOf(element);
+    return dispatcher_.elementAt(x, y) == &element;
+}
+
+bool Keyboard::activate(Element& element) {
+    if (dispatcher_.busy() || !reachable(element)) return false;
+    auto [x, y] = centreOf(element);
+    dispatcher_.clickAt(x, y);
+    return true;
+}
+
+void Keyboard::press(Key key) {
+    ringShown_ = true;
+    if (dispatcher_.busy()) return;
+    bool inTextBox = focus_ && focus_->kind() == Kind::TextBox;
+    switch (key) {
+    case Key::Tab: moveFocus(+1); break;
+    case Key::BackTab: moveFocus(-1); break;
+    case Key::Space:
+        if (inTextBox)
+            character(" ");
+        else if (focus_)
+            activate(*focus_);
+        break;
+    case Key::Return:
+        if (inTextBox && focus_ == plan_.submitFrom && plan_.submitTo && reachable(*focus_))
+            activate(*plan_.submitTo);
+        else if (focus_ && !inTextBox)
+            activate(*focus_);
+        break;
+    case Key::Escape:
+        if (plan_.escapeTo) activate(*plan_.escapeTo);
+        break;
+    case Key::Left:
+    case Key::Up: moveWithinGroup(-1); break;
+    case Key::Right:
+    case Key::Down: moveWithinGroup(+1); break;
+    }
+}
+
+void Keyboard::character(const std::string& text) {
+    ringShown_ = true;
+    if (!focus_ || focus_->kind() != Kind::TextBox || dispatcher_.busy() || !reachable(*focus_)) return;
+    auto& box = static_cast<TextBox&>(*focus_);
+    dispatcher_.type(box, box.Text.get() + text);
+}
+
+void Keyboard::pointerClicked(Element* element) {
+    ringShown_ = false;
+    if (element && std::ranges::find(plan_.order, element) != plan_.order.end()) focus_ = element;
+}
+
+void Keyboard::moveFocus(int step) {
+    if (plan_.order.empty()) return;
+    focus_ = nextAround(plan_.order, focus_, step, [this](Element& e) { return reachable(e); });
+}
+
+// The arrows move between the options of one container, the group whose marks exclude each
+// other; they move the focus only, and Space marks.
+void Keyboard::moveWithinGroup(int step) {
+    if (!focus_ || focus_->kind() != Kind::Option) return;
+    focus_ = nextAround(groupOf(*focus_), focus_, step, [this](Element& e) { return reachable(e); });
+}
+
+std::vector<Element*> Keyboard::groupOf(const Element& option) const {
+    std::vector<Element*> group;
+    for (auto e : plan_.order)
+        if (e->kind() == Kind::Option && e->container() == option.container()) group.push_back(e);
+    return group;
+}
+
+}  // namespace yolkanto

@@ -1,0 +1,58 @@
+// The keyboard focus and the keys that move it or click the focused element, as a mouse would.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/dispatcher.h"
+
+namespace yolkanto {
+
+enum class Key { Tab, BackTab, Space, Return, Escape, Left, Right, Up, Down };
+
+// Where the keys can go and what Enter and Esc stand for.
+struct KeyPlan {
+    std::vector<Element*> order;    // reading order of every element a key can reach
+    TextBox* submitFrom = nullptr;  // Enter in this text box ...
+    Element* submitTo = nullptr;    // ... clicks this element
+    Element* escapeTo = nullptr;    // Esc clicks this element when a click would reach it
+};
+
+class Keyboard {
+public:
+    Keyboard(Dispatcher& dispatcher, KeyPlan plan);
+
+    // A key pressed while the window has the keyboard; keys are refused while an event is being
+    // handled (a message box is open), as clicks are.
+    void press(Key key);
+    // A printable character typed on the keyboard: it goes into the focused text box, and
+    // nowhere else.
+    void character(const std::string& text);
+    // The mouse clicked (or pressed into) an element: the ring hides, and an element that the
+    // keys can reach takes the focus.
+    void pointerClicked(Element* element);
+    // Clicks the element by the keys' path: at its centre, only when a click there would reach
+    // it. Returns whether the click was made.
+    bool activate(Element& element);
+
+    Element* focus() const { return focus_; }
+    // Shown once the keyboard has been used, hidden again by the mouse.
+    bool ringShown() const { return ringShown_; }
+    // Shown and not covered: a click at its centre lands on it.
+    bool uncovered(const Element& element) const;
+    // Uncovered and enabled: a click at its centre would be taken.
+    bool reachable(const Element& element) const { return element.Enabled && uncovered(element); }
+    const std::vector<Element*>& order() const { return plan_.order; }
+
+private:
+    void moveFocus(int step);
+    void moveWithinGroup(int step);
+    std::vector<Element*> groupOf(const Element& option) const;
+
+    Dispatcher& dispatcher_;
+    KeyPlan plan_;
+    Element* focus_ = nullptr;
+    bool ringShown_ = false;
+};
+
+}  // namespace yolkanto

@@ -1,0 +1,276 @@
+// The window as a screen reader meets it: one accessible object for each element of the reading
+// order, with its role, spoken name, states and press action, and the changes announced.
+#include "qt/accessible_game.h"
+
+#include <QAccessibleWidget>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "form/spoken.h"
+#include "machine/spoken_names.h"
+#include "qt/painter.h"
+
+namespace yolkanto {
+
+namespace {
+
+std::unordered_map<const QObject*, AccessibleGame*>& games() {
+    static std::unordered_map<const QObject*, AccessibleGame*> all;
+    return all;
+}
+
+QAccessible::Role qtRole(spoken::Role role) {
+    switch (role) {
+    case spoken::Role::Button: return QAccessible::PushButton;
+    case spoken::Role::Radio: return QAccessible::RadioButton;
+    case spoken::Role::EditableText: return QAccessible::EditableText;
+    case spoken::Role::Text: return QAccessible::StaticText;
+    case spoken::Role::Graphic: return QAccessible::Graphic;
+    case spoken::Role::Grouping: return QAccessible::Grouping;
+    }
+    return QAccessible::NoRole;
+}
+
+// The states a reader is told of when they change.
+QAccessible::State changedStates(const QAccessible::State& a, const QAccessible::State& b) {
+    QAccessible::State changed;
+    changed.disabled = a.disabled != b.disabled;
+    changed.invisible = a.invisible != b.invisible;
+    changed.offscreen = a.offscreen != b.offscreen;
+    changed.checked = a.checked != b.checked;
+    return changed;
+}
+
+bool any(const QAccessible::State& s) { return s.disabled || s.invisible || s.offscreen || s.checked; }
+
+}  // namespace
+
+class AccessibleElement : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleElement(AccessibleGame& game, const spoken::Row& row, AccessibleElement* container)
+        : game_(game), row_(row), element_(*game.form().find(row.element)), container_(container) {}
+
+    Element& element() const { return element_; }
+    const AccessibleElement* container() const { return container_; }
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return game_.window().windowHandle(); }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (auto child : game_.childrenOf(this))
+            if (child->rect().contains(x, y)) return child;
+        return nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return container_ ? static_cast<QAccessibleInterface*>(container_) : game_.windowInterface();
+    }
+    QAccessibleInterface* child(int index) const override {
+        auto children = game_.childrenOf(this);
+        return index >= 0 && index < int(children.size()) ? children[index] : nullptr;
+    }
+    int childCount() const override { return int(game_.childrenOf(this).size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        auto children = game_.childrenOf(this);
+        auto at = std::find(children.begin(), children.end(), child);
+        return at == children.end() ? -1 : int(at - children.begin());
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QString::fromStdString(spokenName(game_.form(), row_));
+        if (t == QAccessible::Description)
+            return QString::fromStdString(spokenDescription(game_.form(), row_));
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        Rect r = element_.windowRect();
+        QRect pixels(toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height));
+        return QRect(game_.window().mapToGlobal(pixels.topLeft()), pixels.size());
+    }
+    QAccessible::Role role() const override { return qtRole(row_.role); }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        const Keyboard& keys = game_.keyboard();
+        bool shown = element_.isShown();
+        s.invisible = !shown;
+        // A frame's centre lies on what it holds: only what a click reaches can be covered.
+        s.offscreen = shown && element_.kind() != Kind::Frame && !keys.uncovered(element_);
+        s.readOnly = row_.role == spoken::Role::Text;
+        if (spoken::takesKeys(row_.role)) {
+            s.focusable = true;
+            s.disabled = !element_.Enabled;
+            s.focused = keys.focus() == &element_;
+        }
+        if (element_.kind() == Kind::Option) {
+            s.checkable = true;
+            s.checked = static_cast<const OptionButton&>(element_).Value.get();
+        }
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ActionInterface && spoken::takesKeys(row_.role))
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) game_.press(element_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // What the reader was last told.
+    QString seenName, seenDescription;
+    QAccessible::State seenState;
+
+    void see() {
+        seenName = text(QAccessible::Name);
+        seenDescription = text(QAccessible::Description);
+        seenState = state();
+    }
+
+private:
+    AccessibleGame& game_;
+    const spoken::Row& row_;
+    Element& element_;
+    AccessibleElement* container_;
+};
+
+namespace {
+
+// The window itself: its children are the game's accessible objects, not its widgets.
+class AccessibleWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        auto all = children();
+        return index >= 0 && index < int(all.size()) ? all[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        auto all = children();
+        auto at = std::find(all.begin(), all.end(), child);
+        return at == all.end() ? -1 : int(at - all.begin());
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (auto child : children())
+            if (child->rect().contains(x, y)) return child;
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        auto game = AccessibleGame::of(widget());
+        return game ? game->focused() : nullptr;
+    }
+
+private:
+    std::vector<QAccessibleInterface*> children() const {
+        auto game = AccessibleGame::of(widget());
+        return game ? game->childrenOf(nullptr) : std::vector<QAccessibleInterface*>{};
+    }
+};
+
+QAccessibleInterface* windowFactory(const QString&, QObject* object) {
+    if (!AccessibleGame::of(object)) return nullptr;
+    return new AccessibleWindow(static_cast<QWidget*>(object));
+}
+
+}  // namespace
+
+AccessibleGame::AccessibleGame(QWidget& window, Game& game, std::function<void(Element&)> press)
+    : window_(window), game_(game), press_(std::move(press)) {
+    static bool factoryInstalled = false;
+    if (!std::exchange(factoryInstalled, true)) QAccessible::installFactory(windowFactory);
+    games()[&window_] = this;
+
+    std::unordered_map<const Element*, AccessibleElement*> byElement;
+    for (auto& row : spoken::readingOrder()) {
+        Element& element = *game.form.find(row.element);
+        AccessibleElement* container = nullptr;
+        for (auto c = element.container(); c && !container; c = c->container())
+            if (auto found = byElement.find(c); found != byElement.end()) container = found->second;
+        auto node = new AccessibleElement(*this, row, container);
+        byElement[&element] = node;
+        nodes_.push_back(node);
+        ids_.push_back(QAccessible::registerAccessibleInterface(node));
+        node->see();
+    }
+    seenRevision_ = game.form.revision();
+}
+
+AccessibleGame::~AccessibleGame() {
+    games().erase(&window_);
+    for (auto id : ids_) QAccessible::deleteAccessibleInterface(id);
+}
+
+AccessibleGame* AccessibleGame::of(const QObject* window) {
+    auto found = games().find(window);
+    return found == games().end() ? nullptr : found->second;
+}
+
+void AccessibleGame::setTextField(QWidget& field) {
+    for (auto node : nodes_)
+        if (&node->element() == &game_.form.TextPassword) field.setAccessibleName(node->seenName);
+    textField_ = &field;
+}
+
+QAccessibleInterface* AccessibleGame::windowInterface() const {
+    return QAccessible::queryAccessibleInterface(&window_);
+}
+
+// The password box is a real text field, which speaks for itself.
+QAccessibleInterface* AccessibleGame::interfaceOf(AccessibleElement* node) const {
+    if (&node->element() != &game_.form.TextPassword) return node;
+    return textField_ ? QAccessible::queryAccessibleInterface(textField_) : nullptr;
+}
+
+std::vector<QAccessibleInterface*> AccessibleGame::childrenOf(const AccessibleElement* container) const {
+    std::vector<QAccessibleInterface*> children;
+    for (auto node : nodes_)
+        if (node->container() == container)
+            if (auto iface = interfaceOf(node)) children.push_back(iface);
+    return children;
+}
+
+QAccessibleInterface* AccessibleGame::focused() const {
+    for (auto node : nodes_)
+        if (&node->element() == game_.keyboard.focus()) return interfaceOf(node);
+    return nullptr;
+}
+
+void AccessibleGame::announceChanges() {
+    // With no reader listening the names are not even worked out (about 20 µs a change).
+    if (toBridge_ && !QAccessible::isActive()) return;
+    if (game_.form.revision() != seenRevision_) {
+        seenRevision_ = game_.form.revision();
+        for (auto node : nodes_) {
+            auto name = node->seenName, description = node->seenDescription;
+            auto state = node->seenState;
+            node->see();
+            if (node->seenName != name) {
+                QAccessibleEvent event(node, QAccessible::NameChanged);
+                announce_(event);
+            }
+            if (node->seenDescription != description) {
+                QAccessibleEvent event(node, QAccessible::DescriptionChanged);
+                announce_(event);
+            }
+            if (auto changed = changedStates(state, node->seenState); any(changed)) {
+                QAccessibleStateChangeEvent event(node, changed);
+                announce_(event);
+            }
+        }
+    }
+    const Element* focus = game_.keyboard.focus();
+    if (focus == std::exchange(seenFocus_, focus) || !focus || focus == &game_.form.TextPassword) return;
+    if (auto iface = focused()) {
+        QAccessibleEvent event(iface, QAccessible::Focus);
+        announce_(event);
+    }
+}
+
+}  // namespace yolkanto

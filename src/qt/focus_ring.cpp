@@ -1,0 +1,26 @@
+// The keyboard focus ring: where it lies and how it is drawn over the painted window.
+#include "qt/focus_ring.h"
+
+#include "qt/painter.h"
+
+namespace yolkanto {
+
+QRect focusRingRect(const Keyboard& keyboard) {
+    const Element* focus = keyboard.focus();
+    if (!keyboard.ringShown() || !focus || !keyboard.uncovered(*focus)) return {};
+    Rect r = focus->windowRect();
+    return QRect(toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height));
+}
+
+void paintFocusRing(QPainter& painter, const QRect& ring) {
+    if (ring.isEmpty()) return;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(ring.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(ring.adjusted(1, 1, -2, -2));
+    painter.restore();
+}
+
+}  // namespace yolkanto

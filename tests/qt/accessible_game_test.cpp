@@ -1,0 +1,239 @@
+// The accessible tree of the game on the virtual clock: roles, names, states and the press
+// action through a game's stages, and the events a reader hears.
+#include <QAccessible>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "qt/accessible_game.h"
+#include "qt_app.h"
+#include "support/test_game.h"
+
+namespace yolkanto::testing {
+namespace {
+
+std::string roleName(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::PushButton: return "button";
+    case QAccessible::RadioButton: return "radio";
+    case QAccessible::StaticText: return "text";
+    case QAccessible::Graphic: return "graphic";
+    case QAccessible::Grouping: return "group";
+    default: return "role " + std::to_string(int(role));
+    }
+}
+
+// "role: name (description) [states]", as a reader would put it together.
+std::string said(QAccessibleInterface* iface) {
+    auto s = iface->state();
+    std::string line = roleName(iface->role()) + ": " + iface->text(QAccessible::Name).toStdString();
+    if (auto d = iface->text(QAccessible::Description); !d.isEmpty()) line += " (" + d.toStdString() + ")";
+    std::string states;
+    if (s.disabled) states += " unavailable";
+    if (s.invisible) states += " invisible";
+    if (s.offscreen) states += " covered";
+    if (s.checked) states += " checked";
+    if (s.focused) states += " focused";
+    return line + (states.empty() ? "" : " [" + states.substr(1) + "]");
+}
+
+class AccessibleTree : public ::testing::Test {
+protected:
+    AccessibleTree() {
+        accessible.announceTo([this](QAccessibleEvent& event) { hear(event); });
+    }
+
+    QAccessibleInterface* root() { return QAccessible::queryAccessibleInterface(&window); }
+
+    // The first object in reading order, depth first, of the role whose name begins with `name`:
+    // one in sight before one that is not, as a reader meets them.
+    QAccessibleInterface* find(const std::string& role, const std::string& name) {
+        auto shown = find(root(), role, name, true);
+        return shown ? shown : find(root(), role, name, false);
+    }
+    QAccessibleInterface* find(QAccessibleInterface* in, const std::string& role, const std::string& name,
+                               bool shownOnly) {
+        for (int i = 0; i < in->childCount(); ++i) {
+            auto child = in->child(i);
+            if (shownOnly && child->state().invisible) continue;
+            if (roleName(child->role()) == role &&
+                child->text(QAccessible::Name).toStdString().starts_with(name))
+                return child;
+            if (auto inner = find(child, role, name, shownOnly)) return inner;
+        }
+        return nullptr;
+    }
+    std::string say(const std::string& role, const std::string& name) {
+        auto iface = find(role, name);
+        return iface ? said(iface) : "nothing: " + role + " " + name;
+    }
+    void press(const std::string& role, const std::string& name) {
+        auto iface = find(role, name);
+        ASSERT_NE(iface, nullptr) << name;
+        ASSERT_NE(iface->actionInterface(), nullptr) << name;
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        accessible.announceChanges();
+    }
+    void wait(int ms) {
+        game.wait(ms);
+        accessible.announceChanges();
+    }
+    void hear(QAccessibleEvent& event) {
+        auto iface = event.accessibleInterface();
+        std::string what = event.type() == QAccessible::NameChanged          ? "name"
+                           : event.type() == QAccessible::DescriptionChanged ? "description"
+                           : event.type() == QAccessible::StateChanged       ? "state"
+                           : event.type() == QAccessible::Focus              ? "focus"
+                                                                             : "other";
+        heard.push_back(what + " " + (iface ? iface->text(QAccessible::Name).toStdString() : "?"));
+    }
+    // The events heard since the last call.
+    std::vector<std::string> events() { return std::exchange(heard, {}); }
+
+    QApplication& app = qtApp();
+    TestGame game;
+    Form1& f = game.f();
+    QWidget window;
+    AccessibleGame accessible{window, game.game(), [this](Element& e) { game.keyboard().activate(e); }};
+    std::vector<std::string> heard;
+};
+
+TEST_F(AccessibleTree, AtTheStartTheWindowReadsInOrderWithRolesNamesAndStates) {
+    std::vector<std::string> top;
+    for (int i = 0; i < root()->childCount(); ++i) top.push_back(said(root()->child(i)));
+    std::vector<std::string> expected = {
+        "button: Магазин",
+        "group: Магазин [invisible]",
+        "group: Покупки [invisible]",
+        "graphic: Барабан 1",
+        "graphic: Барабан 2",
+        "graphic: Барабан 3",
+        "group: Режим пробивания [invisible]",
+        "group: Выигрыш",
+        "group: Ставка (курс)",
+        "group: Деньги",
+        "group: Правила игры",
+        "button: Бросить кольцо",
+        "button: Новая игра",
+    };
+    ASSERT_GE(top.size(), expected.size());
+    EXPECT_EQ(std::vector(top.begin(), top.begin() + expected.size()), expected);
+
+    const std::pair<std::string, std::string> cases[][1] = {
+        {{"text", "Деньги: 100 $"}},
+        {{"text", "Ставка (курс): 5"}},
+        {{"text", "Выигрыш: 0 колец"}},
+        {{"button", "Уменьшить ставку [unavailable]"}},
+        {{"button", "Увеличить ставку"}},
+        {{"radio", "Zorvo (1000$) (Цена: 1000 $) [invisible]"}},
+        {{"button", "Традиционная [invisible]"}},
+    };
+    for (auto& [c] : cases) {
+        auto name = c.second.substr(0, c.second.find(" ("));
+        name = name.substr(0, name.find(" ["));
+        EXPECT_EQ(say(c.first, name), c.first + ": " + c.second);
+    }
+    auto group = find("group", "Ставка");
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->childCount(), 3);
+    EXPECT_EQ(group->child(1)->parent(), group);
+    EXPECT_EQ(root()->indexOfChild(group), 8);
+    EXPECT_EQ(find("text", "Деньги: 100")->actionInterface(), nullptr);
+    auto prizes = find("graphic", "Таблица выигрышей")->text(QAccessible::Description).toStdString();
+    EXPECT_TRUE(prizes.starts_with("Кольцо, Кольцо, Кольцо: 100 колец; BAR, BAR, BAR: 250 колец;")) << prizes;
+    EXPECT_TRUE(prizes.ends_with("; Зорво: 25 колец; Кольцо: 15 колец")) << prizes;
+}
+
+TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWhenJudged) {
+    game.draw({0, 0, 2});
+    press("button", "Бросить кольцо");
+    EXPECT_EQ(say("text", "Деньги"), "text: Деньги: 95 $");
+    EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [unavailable]");
+    auto atStart = events();
+    EXPECT_NE(std::ranges::find(atStart, "name Деньги: 95 $"), atStart.end());
+    EXPECT_NE(std::ranges::find(atStart, "state Бросить кольцо"), atStart.end());
+
+    std::vector<std::string> reels;
+    for (int ms = 0; ms < 1501; ms += 50) {
+        wait(ms == 1500 ? 1 : 50);
+        for (auto& e : events())
+            if (e.starts_with("name Барабан")) reels.push_back(e);
+    }
+    EXPECT_EQ(reels, (std::vector<std::string>{"name Барабан 1: Кольцо", "name Барабан 2: Кольцо",
+                                               "name Барабан 3: Спин"}));
+
+    // The win: the prize, the gamble panel with its stake, portrait and buttons.
+    EXPECT_EQ(say("text", "Выигрыш"), "text: Выигрыш: 30 колец [covered]");
+    EXPECT_EQ(say("group", "Режим"), "group: Режим пробивания");
+    EXPECT_EQ(say("text", "Сумма колец"), "text: Сумма колец: 30");
+    EXPECT_EQ(say("button", "Пробить"), "button: Пробить (Удвоить выигрыш или потерять его)");
+    EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [unavailable]");
+    EXPECT_EQ(say("button", "Увеличить ставку"), "button: Увеличить ставку [unavailable covered]");
+
+    // The gamble on the hero, as the portrait shows him 99 ms later.
+    wait(99);
+    EXPECT_EQ(say("graphic", "Портрет"), "graphic: Портрет: Зорво");
+    press("button", "Пробить");
+    EXPECT_EQ(say("button", "Пробить"), "button: Пробить (Удвоить выигрыш или потерять его) [unavailable]");
+    wait(1500);
+    EXPECT_EQ(say("text", "Сумма колец"), "text: Сумма колец: 60");
+    auto resolved = events();
+    EXPECT_NE(std::ranges::find(resolved, "name Сумма колец: 60"), resolved.end());
+}
+
+TEST_F(AccessibleTree, GameOverIsSaidInPlaceOfTheCredit) {
+    for (int i = 0; i < 19; ++i) press("button", "Увеличить ставку");
+    EXPECT_EQ(say("text", "Ставка"), "text: Ставка (курс): 100");
+    game.draw({3, 4, 5});
+    press("button", "Бросить кольцо");
+    wait(1501);
+    EXPECT_EQ(say("text", "Деньги"), "text: Деньги: Игра закончена!");
+    EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [unavailable]");
+    EXPECT_EQ(say("graphic", "Барабан 3"), "graphic: Барабан 3: Грумбо");
+}
+
+TEST_F(AccessibleTree, TheOpenShopListsItsItemsWithPricesAndStates) {
+    press("button", "Магазин");
+    wait(1);
+    auto shop = find("group", "Магазин");
+    ASSERT_NE(shop, nullptr);
+    std::vector<std::string> items;
+    for (int i = 0; i < shop->childCount(); ++i) items.push_back(said(shop->child(i)));
+    std::vector<std::string> expected = {
+        "text: " + std::string(f.LabelText1.Caption.get()),
+        "text: Темы",
+        "radio: Zorvo (1000$) (Цена: 1000 $) [unavailable]",
+        "radio: Электрическая (1500$) (Цена: 1500 $) [unavailable]",
+        "radio: Shadow (2500$) (Цена: 2500 $) [unavailable]",
+        "radio: Ледяная (5000$) (Цена: 5000 $) [unavailable]",
+        "radio: Super Zorvo (10000$) (Цена: 10000 $) [unavailable]",
+        "text: Барабаны",
+        "radio: Надписи (50000$) (Цена: 50000 $) [unavailable]",
+        "radio: Zorvo Advance 2 (100000$) (Цена: 100000 $) [unavailable]",
+        "text: Мигание",
+        "radio: Bang! (2500$) (Цена: 2500 $) [unavailable]",
+        "radio: Super! (5000$) (Цена: 5000 $) [unavailable]",
+        "text: Деньги: 100 $",
+        "button: Купить!",
+        "button: Выход",
+    };
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(say("button", "Традиционная"), "button: Традиционная");
+    EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [covered]");
+
+    // Keys move the focus, and the reader hears where it went.
+    events();
+    while (game.keyboard().focus() != &f.Command9) game.keyboard().press(Key::Tab);
+    accessible.announceChanges();
+    EXPECT_EQ(events(), std::vector<std::string>{"focus Купить!"});
+    EXPECT_EQ(say("button", "Купить!"), "button: Купить! [focused]");
+    press("button", "Выход");
+    EXPECT_EQ(say("group", "Магазин"), "group: Магазин [invisible]");
+}
+
+}  // namespace
+}  // namespace yolkanto::testing
