@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 namespace {
@@ -77,12 +78,14 @@ int main(int argc, char** argv) {
     double sum = 0, sumOfSquares = 0;
     auto eventsBefore = game.dispatcher().eventsDelivered();
     auto start = std::chrono::steady_clock::now();
+    std::clock_t cpuStart = std::clock();
     for (long n = 0; n < spins; ++n) {
         double prize = player.spin();
         sum += prize;
         sumOfSquares += prize * prize;
     }
     std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     auto events = game.dispatcher().eventsDelivered() - eventsBefore;
 
     double mean = sum / spins;
@@ -93,6 +96,7 @@ int main(int argc, char** argv) {
 
     std::printf("spins:               %ld in %.3f s of wall time\n", spins, seconds.count());
     std::printf("spins per second:    %.0f (wanted at least 100000)\n", spins / seconds.count());
+    std::printf("spins per CPU second: %.0f\n", spins / cpuSeconds);
     std::printf("events:              %llu, %.1f per spin\n", (unsigned long long)events,
                 double(events) / spins);
     std::printf("events per second:   %.0f\n", events / seconds.count());

@@ -1,19 +1,28 @@
-// What the window costs when nobody touches it: CPU time, wake-ups, timer callbacks and repaints
-// over 20 seconds on a private X server.
+// What the window costs while nobody touches it, on a private X server: CPU time, wake-ups of
+// the main thread and of all threads, timer callbacks, repaints and what a repaint costs. The
+// window is left at start (idle), with the gamble panel open (gamble), during a long payout
+// (payout), or is a bare Qt window of the same size (bare).
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QTimer>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "../tests/qt/x_display.h"
 #include "machine/game.h"
+#include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
 
@@ -26,66 +35,121 @@ double cpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Each time the main thread sleeps and is woken counts as one voluntary switch.
-long mainThreadWakeUps() {
-    std::ifstream status("/proc/thread-self/status");
-    for (std::string line; std::getline(status, line);)
+// Each time a thread sleeps and is woken counts as one voluntary switch.
+long wakeUpsIn(const std::string& status) {
+    std::ifstream in(status);
+    for (std::string line; std::getline(in, line);)
         if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stol(line.substr(24));
-    return -1;
+    return 0;
 }
 
-// Counts the repaints the window receives and the pixels they cover.
-class PaintCounter : public QObject {
+long mainThreadWakeUps() { return wakeUpsIn("/proc/thread-self/status"); }
+
+// Threads that ended meanwhile are not counted; Qt's threads live as long as the application.
+long allThreadsWakeUps() {
+    long sum = 0;
+    for (auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        sum += wakeUpsIn(task.path().string() + "/status");
+    return sum;
+}
+
+// Times every paint event of the window, from its delivery to its return, and counts pixels.
+class TimingApplication : public QApplication {
 public:
-    long paints = 0, pixels = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
-                pixels += long(r.width()) * r.height();
-        }
-        return false;
+    using QApplication::QApplication;
+    QWidget* window = nullptr;
+    std::vector<double> paintUs;
+    long pixels = 0;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (receiver != window || event->type() != QEvent::Paint)
+            return QApplication::notify(receiver, event);
+        for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+            pixels += long(r.width()) * r.height();
+        QElapsedTimer clock;
+        clock.start();
+        bool done = QApplication::notify(receiver, event);
+        paintUs.push_back(double(clock.nsecsElapsed()) / 1e3);
+        return done;
     }
 };
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    std::string what = "idle";
+    int seconds = 20;
+    for (int i = 1; i < argc; ++i)
+        if (std::isdigit(static_cast<unsigned char>(argv[i][0])))
+            seconds = std::atoi(argv[i]);
+        else
+            what = argv[i];
+    if (what != "idle" && what != "gamble" && what != "payout" && what != "bare") {
+        std::fprintf(stderr, "usage: %s [idle|gamble|payout|bare] [seconds]\n", argv[0]);
+        return 2;
+    }
     yolkanto::testing::XServer x;
     setenv("DISPLAY", x.display().c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
-    QApplication app(argc, argv);
-    yolkanto::ScreenPlatform screen;
-    yolkanto::Game game(screen.platform());
-    yolkanto::GameWindow window(game, screen.boxes());
-    PaintCounter counter;
-    window.installEventFilter(&counter);
+    // The game's window talks to the display as the program does; the bare one as Qt would.
+    if (what != "bare") yolkanto::chooseDisplayConnection();
+    TimingApplication app(argc, argv);
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<yolkanto::ScreenPlatform> screen;
+    std::unique_ptr<yolkanto::Game> game;
     long fired = 0;
-    window.onTimerFired([&](std::int64_t, double) { ++fired; });
-    window.show();
+    if (what == "bare") {
+        window = std::make_unique<QWidget>();
+        window->setFixedSize(680, 550);
+    } else {
+        screen = std::make_unique<yolkanto::ScreenPlatform>();
+        game = std::make_unique<yolkanto::Game>(screen->platform());
+        auto& f = game->form;
+        if (what == "gamble") f.Frame5.Visible = true;
+        if (what == "payout") {
+            f.LabelPrize.Caption = "100000";
+            f.Timer4.Enabled = true;
+        }
+        auto gameWindow = std::make_unique<yolkanto::GameWindow>(*game, screen->boxes());
+        gameWindow->onTimerFired([&](std::int64_t, double) { ++fired; });
+        window = std::move(gameWindow);
+    }
+    app.window = window.get();
+    window->show();
 
     // Settle first: start-up, mapping and the first full paint are not idling.
     QTimer::singleShot(2000, [&] {
-        fired = counter.paints = counter.pixels = 0;
+        fired = app.pixels = 0;
+        app.paintUs.clear();
         double cpu = cpuSeconds();
-        long wakeUps = mainThreadWakeUps();
-        auto events = game.dispatcher.eventsDelivered();
-        double start = window.clockMs();
-        QTimer::singleShot(seconds * 1000, [&, cpu, wakeUps, events, start] {
-            double wall = (window.clockMs() - start) / 1000.0;
+        long mainWakeUps = mainThreadWakeUps(), allWakeUps = allThreadsWakeUps();
+        auto events = game ? game->dispatcher.eventsDelivered() : 0;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(seconds * 1000, [&, cpu, mainWakeUps, allWakeUps, events, clock] {
+            double wall = double(clock.nsecsElapsed()) / 1e9;
             double used = cpuSeconds() - cpu;
-            std::printf("idle window, %.1f s on a private X server\n", wall);
+            long mainWoken = mainThreadWakeUps() - mainWakeUps, allWoken = allThreadsWakeUps() - allWakeUps;
+            auto handlers = game ? game->dispatcher.eventsDelivered() - events : 0;
+            long paints = long(app.paintUs.size());
+            std::printf("%s window, %.1f s on a private X server\n", what.c_str(), wall);
             std::printf("  CPU time            %8.3f s   (%.3f%% of one core)\n", used, 100.0 * used / wall);
-            std::printf("  main thread wakes   %8ld     (%.1f per second)\n", mainThreadWakeUps() - wakeUps,
-                        double(mainThreadWakeUps() - wakeUps) / wall);
+            std::printf("  main thread wakes   %8ld     (%.1f per second)\n", mainWoken,
+                        double(mainWoken) / wall);
+            std::printf("  all threads wakes   %8ld     (%.1f per second)\n", allWoken,
+                        double(allWoken) / wall);
             std::printf("  timer callbacks     %8ld     (%.1f per second)\n", fired, double(fired) / wall);
             std::printf("  handlers delivered  %8llu     (%.1f per second)\n",
-                        static_cast<unsigned long long>(game.dispatcher.eventsDelivered() - events),
-                        double(game.dispatcher.eventsDelivered() - events) / wall);
+                        static_cast<unsigned long long>(handlers), double(handlers) / wall);
             std::printf("  repaints            %8ld     (%.1f per second, %.0f pixels each on average)\n",
-                        counter.paints, double(counter.paints) / wall,
-                        counter.paints ? double(counter.pixels) / double(counter.paints) : 0.0);
+                        paints, double(paints) / wall, paints ? double(app.pixels) / double(paints) : 0.0);
+            std::printf("  paint event         median %.1f us\n", median(app.paintUs));
             QApplication::quit();
         });
     });

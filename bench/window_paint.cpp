@@ -13,6 +13,7 @@
 
 #include "../tests/qt/x_display.h"
 #include "machine/game.h"
+#include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/painter.h"
 #include "qt/screen_platform.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     yolkanto::testing::XServer x;
     setenv("DISPLAY", x.display().c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
+    yolkanto::chooseDisplayConnection();
     QApplication app(argc, argv);
     yolkanto::ScreenPlatform screen;
     yolkanto::Game game(screen.platform());

@@ -2,7 +2,6 @@
 // ticks against their schedule over a spin of three rings and its ten-second payout. A negative
 // lateness is a tick taken within half a millisecond before its own.
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -12,8 +11,10 @@
 
 #include "../tests/qt/x_display.h"
 #include "machine/game.h"
+#include "mouse.h"
 #include "platform/picture_files.h"
 #include "platform/random.h"
+#include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/message_boxes.h"
 #include "qt/painter.h"
@@ -37,17 +38,6 @@ struct ScriptedScreenGame {
     Game game{platform};
 };
 
-// A press and a release at the middle of the element, as the mouse delivers them.
-void click(QWidget& window, const Element& element) {
-    QPointF at = paintedRect(element).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, window.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, window.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &press);
-    QCoreApplication::sendEvent(&window, &release);
-}
-
 struct Lateness {
     const char* what;
     std::vector<double> ms;
@@ -68,6 +58,7 @@ int main(int argc, char** argv) {
     testing::XServer x;
     setenv("DISPLAY", x.display().c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
+    yolkanto::chooseDisplayConnection();
     QApplication app(argc, argv);
     ScriptedScreenGame screen;
     Form1& f = screen.game.form;

@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "machine/game.h"
+#include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
 
 int main(int argc, char** argv) {
+    yolkanto::chooseDisplayConnection();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(yolkanto::ApplicationTitle));
 

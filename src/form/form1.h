@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "form/symbols.h"
 #include "platform/element.h"
@@ -126,6 +127,10 @@ public:
     // The traditional reel style as the window carries it. The reels fall back on these when
     // the style's files cannot be read.
     const PictureSet& ownTraditionalPictures() const { return ownTraditional_; }
+
+    // The shop's prices as numbers, in the catalogue's order: read from the options' Tags the
+    // first time the shop needs them, since they are fixed.
+    std::vector<double> shopPrices;
 
     std::array<Timer*, 10> timers() {
         return {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5,

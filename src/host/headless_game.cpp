@@ -9,6 +9,7 @@ HeadlessGame::HeadlessGame(MessageBoxes& boxes, PictureDecoder& decoder, std::os
       platform_{boxes, random_, files_, decoder, options.clockSeed, warnings},
       game_(platform_) {
     game_.dispatcher.setParking(options.parking);
+    game_.dispatcher.setDeferral(options.deferral);
     game_.dispatcher.load();
 }
 

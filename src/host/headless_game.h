@@ -14,7 +14,8 @@ namespace yolkanto {
 struct HostOptions {
     std::string programFolder = "/nonexistent";  // where the reel styles' files are looked for
     std::uint64_t (*clockSeed)() = [] { return std::uint64_t{42}; };  // start-up seeds the draws with it
-    bool parking = true;  // park timers whose ticks change nothing
+    bool parking = true;   // park timers whose ticks change nothing
+    bool deferral = true;  // defer ticks that change only hidden elements
 };
 
 struct Spot {

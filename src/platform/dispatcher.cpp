@@ -31,11 +31,15 @@ Dispatcher::Dispatcher(Model& model, Element& window, int clientWidth, int clien
 void Dispatcher::onClick(Element& element, Handler handler) { clicks_[&element] = std::move(handler); }
 
 void Dispatcher::onTimer(Timer& timer, Handler handler) {
-    slots_.push_back(Slot{&timer, std::move(handler)});
+    Slot slot;
+    slot.timer = &timer;
+    slot.tick = std::move(handler);
+    slots_.push_back(std::move(slot));
 }
 
 template <class F>
 void Dispatcher::deliver(F&& handler, int origin) {
+    model_.forgetHiddenChanges();
     {
         Busy busy(busy_);
         ++events_;
@@ -83,6 +87,7 @@ void Dispatcher::advanceTo(std::int64_t time, Catchup catchup) {
     if (busy_) return;
     // Whatever was changed by hand since the last event counts as changed now.
     settleTimers(AfterAllTimers);
+    promisedWake_ = nextDue().value_or(time);
     while (auto slot = nextSlot(time)) tick(*slot, int(slot - slots_.data()), catchup, time);
     now_ = std::max(now_, time);
 }
@@ -90,7 +95,14 @@ void Dispatcher::advanceTo(std::int64_t time, Catchup catchup) {
 std::optional<std::int64_t> Dispatcher::nextDue() const {
     std::optional<std::int64_t> due;
     for (auto& slot : slots_)
-        if (slot.scheduled && !slot.parked && (!due || slot.due < *due)) due = slot.due;
+        if (slot.scheduled && !slot.parked && !slot.deferred && (!due || slot.due < *due)) due = slot.due;
+    return due;
+}
+
+std::optional<std::int64_t> Dispatcher::nextDeferred() const {
+    std::optional<std::int64_t> due;
+    for (auto& slot : slots_)
+        if (slot.scheduled && !slot.parked && slot.deferred && (!due || slot.due < *due)) due = slot.due;
     return due;
 }
 
@@ -105,6 +117,8 @@ Dispatcher::Slot* Dispatcher::nextSlot(std::int64_t limit) {
 void Dispatcher::tick(Slot& slot, int order, Catchup catchup, std::int64_t limit) {
     now_ = slot.due;
     auto revision = model_.revision();
+    auto seen = model_.seenRevision();
+    model_.forgetHiddenChanges();
     Timer& timer = *slot.timer;
     {
         Busy busy(busy_);
@@ -115,13 +129,43 @@ void Dispatcher::tick(Slot& slot, int order, Catchup catchup, std::int64_t limit
         if (parking_ && model_.revision() == revision) {
             slot.parked = true;
             slot.parkedAt = revision;
+            endDeferral(slot);
         } else {
             slot.due += intervalOf(timer);
-            if (catchup == Catchup::OnceEach && slot.due <= limit)
+            deferIfUnseen(slot, seen);
+            // Only a tick that someone was woken up for, and too late, makes up for the time
+            // lost with a single tick; deferred ticks and those they set off each come in turn.
+            bool stalled = now_ >= promisedWake_;
+            if (catchup == Catchup::OnceEach && stalled && slot.due <= limit)
                 slot.due = gridPointAfter(slot, limit, false);
         }
     }
     settleTimers(order);
+}
+
+void Dispatcher::deferIfUnseen(Slot& slot, std::uint64_t seenBefore) {
+    if (!deferral_ || model_.seenRevision() != seenBefore) {
+        endDeferral(slot);
+        return;
+    }
+    slot.deferred = true;
+    slot.visibilityAt = model_.visibilityRevision();
+    for (auto element : model_.hiddenChanges())
+        if (std::find(slot.hidden.begin(), slot.hidden.end(), element) == slot.hidden.end())
+            slot.hidden.push_back(element);
+}
+
+// A deferred timer is due on time again as soon as something it changed comes to the screen.
+void Dispatcher::endDeferralIfShown(Slot& slot) {
+    if (!slot.deferred || slot.visibilityAt == model_.visibilityRevision()) return;
+    slot.visibilityAt = model_.visibilityRevision();
+    if (std::any_of(slot.hidden.begin(), slot.hidden.end(), [](Element* e) { return e->isShown(); }))
+        endDeferral(slot);
+}
+
+void Dispatcher::endDeferral(Slot& slot) {
+    slot.deferred = false;
+    slot.hidden.clear();
 }
 
 void Dispatcher::settleTimers(int origin) {
@@ -131,12 +175,16 @@ void Dispatcher::settleTimers(int origin) {
         if (!timer.Enabled) {
             slot.scheduled = slot.parked = false;
             slot.switchOnsSeen = timer.switchOns();
+            endDeferral(slot);
         } else if (!slot.scheduled || timer.switchOns() != slot.switchOnsSeen) {
             slot.switchOnsSeen = timer.switchOns();
             slot.scheduled = true;
             slot.parked = false;
             slot.anchor = now_;
             slot.due = now_ + intervalOf(timer);
+            endDeferral(slot);
+        } else if (slot.deferred) {
+            endDeferralIfShown(slot);
         } else if (slot.parked && model_.revision() != slot.parkedAt) {
             // Resume on the timer's own schedule: a tick at this very moment is still to come
             // when the timer ranks after the handler that made the change.

@@ -30,6 +30,10 @@ public:
     // Ticks that change nothing park their timer until the model changes; off, every tick
     // is delivered. Both give the same game.
     void setParking(bool on) { parking_ = on; }
+    // Ticks that change only hidden elements are deferred: nobody needs to wake up for them,
+    // and they run, each in its turn, as soon as anything else happens. Off, every tick is
+    // due on time. Both give the same game.
+    void setDeferral(bool on) { deferral_ = on; }
 
     void load();
     // A click at a point of the window, in twips, through the hit test.
@@ -42,14 +46,17 @@ public:
     void advanceTo(std::int64_t time, Catchup catchup = Catchup::EveryTick);
 
     std::int64_t now() const { return now_; }
+    // The next tick that someone must wake up for; deferred ticks do not count.
     std::optional<std::int64_t> nextDue() const;
+    // The next tick of a deferred timer, due the next time anything happens.
+    std::optional<std::int64_t> nextDeferred() const;
     bool busy() const { return busy_; }
     std::uint64_t eventsDelivered() const { return events_; }
     Element* elementAt(int x, int y) const;
 
 private:
     struct Slot {
-        Timer* timer;
+        Timer* timer = nullptr;
         Handler tick;
         bool scheduled = false;
         bool parked = false;
@@ -57,6 +64,9 @@ private:
         std::int64_t anchor = 0;  // the moment it was switched on; ticks fall on anchor + k * interval
         std::int64_t due = 0;
         std::uint64_t parkedAt = 0;  // model revision when it parked
+        bool deferred = false;
+        std::uint64_t visibilityAt = 0;  // the model's visibility revision when last looked at
+        std::vector<Element*> hidden;    // the hidden elements its deferred ticks changed
     };
 
     static constexpr int AfterAllTimers = 1 << 30;
@@ -66,6 +76,9 @@ private:
     void settleTimers(int origin);
     Slot* nextSlot(std::int64_t limit);
     void tick(Slot& slot, int order, Catchup catchup, std::int64_t limit);
+    void deferIfUnseen(Slot& slot, std::uint64_t seenBefore);
+    void endDeferralIfShown(Slot& slot);
+    static void endDeferral(Slot& slot);
     std::int64_t gridPointAfter(const Slot& slot, std::int64_t time, bool inclusive) const;
 
     Model& model_;
@@ -75,7 +88,11 @@ private:
     std::unordered_map<const Element*, Handler> clicks_;
     std::vector<Slot> slots_;
     std::int64_t now_ = 0;
+    // Ticks before this moment are late because nobody had to wake up for them, not because
+    // the platform was busy.
+    std::int64_t promisedWake_ = 0;
     bool parking_ = true;
+    bool deferral_ = true;
     bool busy_ = false;
     std::uint64_t events_ = 0;
 };

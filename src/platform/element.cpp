@@ -62,7 +62,9 @@ PropertyRef Element::property(PropertyName name) {
     }
 }
 
-void Element::changed(const void*, Shows shows) { model_.noteChange(*this, shows); }
+void Element::changed(const void* property, Shows shows) {
+    model_.noteChange(*this, shows, property == &Visible);
+}
 
 PropertyRef Window::property(PropertyName name) {
     switch (name) {

@@ -15,8 +15,14 @@ Element* Model::find(std::string_view name) const {
     return found == byName_.end() ? nullptr : found->second;
 }
 
-void Model::noteChange(Element& element, Shows shows) {
+void Model::noteChange(Element& element, Shows shows, bool visibility) {
     ++revision_;
+    bool shown = element.isShown();
+    if (visibility) ++visibilityRevision_;
+    if (visibility || element.kind() == Kind::Timer || (shows == Shows::Yes && shown))
+        ++seenRevision_;
+    else if (shows == Shows::Yes && !shown && (hiddenChanges_.empty() || hiddenChanges_.back() != &element))
+        hiddenChanges_.push_back(&element);
     if (shows == Shows::Yes && !element.dirty) {
         element.dirty = true;
         dirty_.push_back(&element);

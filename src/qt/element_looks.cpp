@@ -5,9 +5,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <map>
-#include <utility>
-
+#include "qt/device_pixels.h"
 #include "qt/fonts.h"
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
@@ -56,20 +54,22 @@ void drawNative(QPainter& p, const QRect& r, QStyleOption& option, Draw&& draw) 
     p.restore();
 }
 
-// Stretched pictures are scaled once for each size they are shown at; pictures never change,
-// so a scaled copy stays good as long as the picture lives.
-const QImage& scaled(const QImage& image, QSize size) {
-    static std::map<std::pair<qint64, std::pair<int, int>>, QImage> cache;
-    auto key = std::make_pair(image.cacheKey(), std::make_pair(size.width(), size.height()));
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
-    if (cache.size() >= 64) cache.clear();
-    return cache[key] = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// The one-pixel outline that a 1-pixel pen draws around `r` on an ordinary screen: its right
+// and bottom sides lie just outside. On a high-density screen the same window pixels are
+// filled, so that the etched pair of lines stays two lines.
+void drawOutline(QPainter& p, const QRect& r, const QColor& colour) {
+    if (densityOf(p) == 1) {
+        p.setPen(colour);
+        p.drawRect(r);
+        return;
+    }
+    fillBorder(p, r.adjusted(0, 0, 1, 1), 1, colour);
 }
 
 }  // namespace
 
 void drawLabel(QPainter& p, const Label& label, const QRect& r) {
-    p.fillRect(r, resolve(label.BackColor));
+    fillPixels(p, r, resolve(label.BackColor));
     if (label.Caption.get().empty()) return;
     drawText(p, r, textOf(label.Caption), qtFont(label.font), Qt::AlignTop | alignmentOf(label.align),
              label.ForeColor, label.Enabled, label.BackColor);
@@ -79,27 +79,30 @@ QSize captionSize(const Label& label) {
     return wrappedSize(textOf(label.Caption), qtFont(label.font), toPixels(label.rect.width));
 }
 
+void drawPicture(QPainter& p, const Picture& picture, const QRect& r) {
+    if (qreal density = densityOf(p); density != 1) {
+        // Drawn from the rendering for this density, one picture pixel to a device pixel.
+        if (auto dense = imageOf(picture, deviceSize(r, density), density))
+            p.drawImage(onDevicePixels(r, density), *dense);
+        return;
+    }
+    if (auto image = imageOf(picture, r.size())) p.drawImage(r.topLeft(), *image);
+}
+
 void drawImage(QPainter& p, const Image& image, const QRect& r) {
-    const QImage* picture = imageOf(image.Picture);
-    if (!picture) return;
-    if (!image.stretch || picture->size() == r.size())
-        p.drawImage(r.topLeft(), *picture);
-    else
-        p.drawImage(r.topLeft(), scaled(*picture, r.size()));
+    drawPicture(p, image.Picture, image.stretch ? r : QRect(r.topLeft(), sizeOf(image.Picture)));
 }
 
 // A classic etched group box: the outline starts at the middle of the caption, which stands
 // on the frame's own colour, so a theme's colour fills the frame exactly.
 void drawFrame(QPainter& p, const Frame& frame, const QRect& r) {
     QColor back = resolve(frame.BackColor);
-    p.fillRect(r, back);
+    fillPixels(p, r, back);
     QFont font = qtFont(WindowFont);
     QFontMetrics metrics(font);
     QRect outline = r.adjusted(0, metrics.height() / 2, -2, -2);
-    p.setPen(back.darker(150));
-    p.drawRect(outline);
-    p.setPen(back.lighter(150));
-    p.drawRect(outline.translated(1, 1));
+    drawOutline(p, outline, back.darker(150));
+    drawOutline(p, outline.translated(1, 1), back.lighter(150));
     QString caption = textOf(frame.Caption);
     if (caption.isEmpty()) return;
     QRect text(r.left() + 8, r.top(), metrics.horizontalAdvance(caption) + 4, metrics.height());
@@ -110,7 +113,7 @@ void drawFrame(QPainter& p, const Frame& frame, const QRect& r) {
 }
 
 void drawOption(QPainter& p, const OptionButton& option, const QRect& r) {
-    p.fillRect(r, resolve(option.BackColor));
+    fillPixels(p, r, resolve(option.BackColor));
     int w = style().pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
     int h = style().pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
     QStyleOptionButton mark;
@@ -150,16 +153,29 @@ void drawTextBox(QPainter& p, const TextBox& box, const QRect& r) {
 }
 
 void drawLine(QPainter& p, const Line& line, QPoint origin) {
-    p.setPen(QPen(resolve(line.BorderColor), line.widthPixels));
-    p.drawLine(origin + QPoint(toPixels(line.x1), toPixels(line.y1)),
-               origin + QPoint(toPixels(line.x2), toPixels(line.y2)));
+    QPoint from = origin + QPoint(toPixels(line.x1), toPixels(line.y1));
+    QPoint to = origin + QPoint(toPixels(line.x2), toPixels(line.y2));
+    int w = line.widthPixels;
+    if (densityOf(p) != 1 && (from.x() == to.x() || from.y() == to.y())) {
+        // The window pixels that the pen covers on an ordinary screen, filled on whole device
+        // pixels: a line of one window pixel is never thinner than a device pixel, nor blurred.
+        QRect ends = QRect(from, to).normalized();
+        fillPixels(p, ends.adjusted(-w / 2, -w / 2, (w - 1) / 2, (w - 1) / 2), resolve(line.BorderColor));
+        return;
+    }
+    p.setPen(QPen(resolve(line.BorderColor), w));
+    p.drawLine(from, to);
 }
 
 void drawShape(QPainter& p, const Shape& shape, const QRect& r) {
     // The border lies inside the shape's rectangle, however wide it is.
-    double half = shape.widthPixels / 2.0;
-    p.setPen(
-        QPen(resolve(shape.BorderColor), shape.widthPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    int w = shape.widthPixels;
+    if (densityOf(p) != 1) {
+        fillBorder(p, r, w, resolve(shape.BorderColor));
+        return;
+    }
+    double half = w / 2.0;
+    p.setPen(QPen(resolve(shape.BorderColor), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(r).adjusted(half, half, -half, -half));
 }

@@ -10,6 +10,9 @@
 
 namespace yolkanto::looks {
 
+// A picture over the client pixels `r`, scaled to them if it has another size.
+void drawPicture(QPainter& p, const Picture& picture, const QRect& r);
+
 void drawLabel(QPainter& p, const Label& label, const QRect& r);
 void drawImage(QPainter& p, const Image& image, const QRect& r);
 void drawFrame(QPainter& p, const Frame& frame, const QRect& r);

@@ -1,10 +1,14 @@
 // The fonts the window draws with: bundled with the program, so every machine shows the same text.
 #include "qt/fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace yolkanto {
@@ -32,24 +36,34 @@ QString fileOf(Face face, bool bold) {
     return {};
 }
 
-// Each face is read from the program's resources the first time it is asked for: reading them
-// all would cost the start of the program more than it needs.
+// Each face is registered the first time it is asked for: reading them all would cost the start
+// of the program more than it needs. The fonts lie uncompressed inside the program, and Qt reads
+// them where they lie instead of from a copy, so only the parts in use take memory.
 void load(Face face, bool bold) {
     static std::set<std::pair<Face, bool>> loaded;
-    if (loaded.insert({face, bold}).second)
-        QFontDatabase::addApplicationFont(":/fonts/" + fileOf(face, bold));
+    if (!loaded.insert({face, bold}).second) return;
+    QResource file(":/fonts/" + fileOf(face, bold));
+    QByteArray data = file.compressionAlgorithm() == QResource::NoCompression
+                          ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size())
+                          : file.uncompressedData();
+    QFontDatabase::addApplicationFontFromData(data);
 }
 
 }  // namespace
 
-QFont qtFont(const Font& font) {
+const QFont& qtFont(const Font& font) {
+    // A handful of faces and sizes are drawn over and over: each is made once, so that Qt finds
+    // its glyphs and metrics cached under the same font every time.
+    static std::map<std::tuple<Face, double, bool>, QFont> made;
+    auto key = std::make_tuple(font.face, font.points, font.bold);
+    if (auto found = made.find(key); found != made.end()) return found->second;
     load(font.face, font.bold);
     QFont qt(familyOf(font.face));
     qt.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
     qt.setBold(font.bold);
     // Glyph advances unhinted, so a line breaks at the same word on every screen.
     qt.setHintingPreference(QFont::PreferVerticalHinting);
-    return qt;
+    return made.emplace(key, qt).first->second;
 }
 
 }  // namespace yolkanto

@@ -10,6 +10,6 @@ namespace yolkanto {
 // The face that stands in for the element's font, sized in pixels at 96 dots per inch, so the
 // texts fill their labels the same way on any screen. The face comes from the program's own
 // files; needs the application object.
-QFont qtFont(const Font& font);
+const QFont& qtFont(const Font& font);
 
 }  // namespace yolkanto

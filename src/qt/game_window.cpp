@@ -76,13 +76,12 @@ void GameWindow::showEvent(QShowEvent* event) {
     clock_.start();
     dispatcher_.load();
     afterEvents();
-    // What the window needs only once it is on the screen comes right after it is on its way
-    // there: the text box wants the fonts, which take longer to read than the window to open.
-    QTimer::singleShot(0, this, &GameWindow::finishOpening);
+    // The icon comes right after the window is on its way to the screen, in time for the
+    // window manager to read it when the window appears.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico"))); });
 }
 
 void GameWindow::finishOpening() {
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
     password_ = new QLineEdit(this);
     password_->setGeometry(paintedRect(form_.TextPassword));
     password_->setFont(qtFont(form_.TextPassword.font));
@@ -96,10 +95,21 @@ void GameWindow::finishOpening() {
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
-    if (!changedArea_) changedArea_.emplace(form_);
+    // Deferred ticks changed only what is hidden, but a paint is a moment when the window is
+    // looked at: they are brought up to date first.
+    if (auto deferred = dispatcher_.nextDeferred();
+        deferred && !dispatcher_.busy() && *deferred <= std::llround(clockMs())) {
+        catchUp();
+        afterEvents();
+    }
+    bool first = !changedArea_;
+    if (first) changedArea_.emplace(form_);
     QPainter painter(this);
     for (const QRect& area : event->region()) paintForm(painter, form_, area, pressedCommand());
     paintFocusRing(painter, ring_);
+    // What the first picture on the screen does not need comes right after it: the text box
+    // with its style and font.
+    if (first) QTimer::singleShot(0, this, &GameWindow::finishOpening);
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 #include "qt/painter.h"
 
 #include <cmath>
+#include <vector>
 
 #include "qt/element_looks.h"
 #include "qt/qt_pictures.h"
@@ -40,6 +41,21 @@ QPoint originOf(const Element* container) {
     return origin;
 }
 
+// Labels, frames and option buttons fill their whole rectangle with their colour.
+bool isOpaque(const Element& e) {
+    return e.kind() == Kind::Label || e.kind() == Kind::Frame || e.kind() == Kind::Option;
+}
+
+// Whether a visible opaque sibling in front of child `index` hides all of `part` (relative to
+// the container), so that anything drawn there would be drawn over at once.
+bool hiddenByFront(const std::vector<Element*>& children, size_t index, const QRect& part) {
+    for (size_t front = 0; front < index; ++front) {
+        const Element& e = *children[front];
+        if (e.Visible && isOpaque(e) && pixelRect(e.rect).contains(part)) return true;
+    }
+    return false;
+}
+
 // Walks the elements back to front, container by container, each clipped by its containers.
 class FormPainter {
 public:
@@ -49,8 +65,10 @@ public:
     void paint(const Form1& form) {
         p_.save();
         p_.setClipRect(area_);
-        p_.fillRect(area_, resolve(form.BackColor));
-        if (auto picture = imageOf(form.Picture)) p_.drawImage(QPoint(0, 0), *picture);
+        if (!hiddenByFront(form.children(), form.children().size(), area_)) {
+            p_.fillRect(area_, resolve(form.BackColor));
+            looks::drawPicture(p_, form.Picture, QRect(QPoint(0, 0), sizeOf(form.Picture)));
+        }
         paintChildren(form, QPoint(0, 0), pixelRect(form.rect));
         p_.restore();
     }
@@ -60,10 +78,11 @@ private:
         QRect visible = clip & area_;
         if (visible.isEmpty()) return;
         auto& children = container.children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            const Element& e = **it;
+        for (size_t index = children.size(); index-- > 0;) {
+            const Element& e = *children[index];
             if (!e.Visible || e.kind() == Kind::Timer) continue;
-            if (!localPaintedRect(e).translated(origin).intersects(visible)) continue;
+            QRect part = localPaintedRect(e) & visible.translated(-origin);
+            if (part.isEmpty() || hiddenByFront(children, index, part)) continue;
             p_.setClipRect(visible);
             QRect r = pixelRect(e.rect).translated(origin);
             paintElement(e, r, origin);
@@ -113,8 +132,10 @@ void paintForm(QPainter& painter, const Form1& form, const QRect& area, const El
     FormPainter(painter, area, pressed).paint(form);
 }
 
-QImage renderForm(const Form1& form) {
-    QImage image(toPixels(ClientWidth), toPixels(ClientHeight), QImage::Format_RGB32);
+QImage renderForm(const Form1& form, qreal density) {
+    QSize client(toPixels(ClientWidth), toPixels(ClientHeight));
+    QImage image((QSizeF(client) * density).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
     QPainter painter(&image);
     paintForm(painter, form, image.rect());
     return image;

@@ -20,7 +20,8 @@ QRect paintedRect(const Element& element);
 // button that the mouse holds down, drawn sunken.
 void paintForm(QPainter& painter, const Form1& form, const QRect& area, const Element* pressed = nullptr);
 
-// The whole client area, 680 by 550 pixels.
-QImage renderForm(const Form1& form);
+// The whole client area, 680 by 550 pixels, or as many device pixels at a higher `density`
+// (device pixels to a window pixel: 2 paints 1360 by 1100).
+QImage renderForm(const Form1& form, qreal density = 1);
 
 }  // namespace yolkanto

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace yolkanto {
 
@@ -21,13 +22,22 @@ struct Laid {
 };
 
 // Laying out a long help text costs more than drawing it, and the same captions are drawn over
-// and over; amounts come and go, so the cache is emptied when it grows.
+// and over. Amounts come and go, so the layouts live in two generations: when the newer one is
+// full, the older one is dropped, and whatever was drawn since then (the help texts, the two
+// looks of the blinking strip) stays laid out.
 const Laid& laidOut(const QString& text, const QFont& font, int width, Qt::Alignment horizontal) {
-    using Key = std::tuple<QString, QString, int, int>;
-    static std::map<Key, std::unique_ptr<Laid>> cache;
-    Key key{text, font.key(), width, int(horizontal)};
-    if (auto found = cache.find(key); found != cache.end()) return *found->second;
-    if (cache.size() >= 256) cache.clear();
+    // The face, size and weight tell the game's fonts apart; a font's full key is costly to build.
+    using Key = std::tuple<QString, QString, int, bool, int, int>;
+    using Layouts = std::map<Key, std::unique_ptr<Laid>>;
+    static Layouts newer, older;
+    Key key{text, font.family(), font.pixelSize(), font.bold(), width, int(horizontal)};
+    if (auto found = newer.find(key); found != newer.end()) return *found->second;
+    if (newer.size() >= 128) older = std::exchange(newer, {});
+    if (auto found = older.find(key); found != older.end()) {
+        auto& kept = newer[key] = std::move(found->second);
+        older.erase(found);
+        return *kept;
+    }
 
     auto laid = std::make_unique<Laid>();
     laid->layout.setCacheEnabled(true);  // keep the shaped glyphs for the next drawing
@@ -49,7 +59,7 @@ const Laid& laidOut(const QString& text, const QFont& font, int width, Qt::Align
     }
     laid->layout.endLayout();
     laid->size = QSize(widest, y);
-    return *(cache[key] = std::move(laid));
+    return *(newer[key] = std::move(laid));
 }
 
 }  // namespace

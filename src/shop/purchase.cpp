@@ -7,25 +7,28 @@ namespace yolkanto {
 
 namespace {
 
-double price(const OptionButton& option) { return *readStrictNumber(option.Tag.get()); }
+const std::vector<double>& prices(Form1& f) {
+    if (f.shopPrices.empty())
+        for (auto& entry : Catalogue) f.shopPrices.push_back(*readStrictNumber((f.*entry.option).Tag.get()));
+    return f.shopPrices;
+}
 
 }  // namespace
 
 void affordabilitySweep(Form1& f) {
     // Nothing in the sweep writes the money, so one reading serves every option.
     double money = readNumber(f.LabelMoney.Caption);
-    for (auto& entry : Catalogue) {
-        auto& option = f.*entry.option;
-        option.Enabled = !(price(option) > money);
-    }
+    auto& price = prices(f);
+    for (size_t i = 0; i < Catalogue.size(); ++i) (f.*Catalogue[i].option).Enabled = !(price[i] > money);
 }
 
 void Command9_Click(Form1& f) {
-    for (auto& entry : Catalogue) {
+    for (size_t i = 0; i < Catalogue.size(); ++i) {
+        auto& entry = Catalogue[i];
         auto& option = f.*entry.option;
         if (!option.Value) continue;
         if (!option.Visible || !option.Enabled) return;
-        f.LabelMoney.Caption = writeNumber(readNumber(f.LabelMoney.Caption) - price(option));
+        f.LabelMoney.Caption = writeNumber(readNumber(f.LabelMoney.Caption) - prices(f)[i]);
         option.Visible = false;
         (f.*entry.item).Visible = true;
         // The next mark must already see the smaller money.

@@ -2,11 +2,13 @@
 
 import os
 import struct
+import subprocess
 
 from PIL import Image
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PICTURES = os.path.join(ROOT, "assets", "pictures")
+HIDPI = os.path.join(ROOT, "assets", "hidpi")
 BUILD_ART = os.path.join(ROOT, "tools", "art", "build-art")
 PYTHON = "/usr/bin/python3"
 
@@ -21,6 +23,10 @@ def rgba(name, folder=PICTURES):
     with Image.open(path(name, folder)) as image:
         image.seek(0)
         return image.convert("RGBA")
+
+
+def build_art(out, dense_out):
+    subprocess.run([PYTHON, BUILD_ART, "--out", out, "--dense-out", dense_out], check=True)
 
 
 def rows(image, top, bottom):

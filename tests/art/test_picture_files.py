@@ -119,6 +119,50 @@ class PictureFiles(unittest.TestCase):
         self.assertEqual(set(os.listdir(artcheck.PICTURES)), wanted)
 
 
+# The pictures that stretched images show at another size than their own, and that size.
+SHOWN = {"Image10.jpg": (335, 236), "Image11.gif": (145, 73), "Image15.gif": (313, 137),
+         "ImageS.bmp": (113, 105), "ImageR.jpg": (113, 105)}
+DENSITIES = ("1.25", "1.5", "2")
+
+
+def dense_name(name, density):
+    stem, extension = name.rsplit(".", 1)
+    return f"{stem}@{density}x.{'jpg' if extension == 'jpg' else 'png'}"
+
+
+class HighDensityRenderings(unittest.TestCase):
+    def test_every_picture_has_a_rendering_at_every_density_at_the_size_it_is_shown(self):
+        wanted = set()
+        for name, (fmt, size, transparency) in sorted(EXPECTED.items()):
+            for density in DENSITIES:
+                dense = dense_name(name, density)
+                wanted.add(dense)
+                shown = SHOWN.get(name, size)
+                with self.subTest(dense), Image.open(artcheck.path(dense, artcheck.HIDPI)) as image:
+                    self.assertEqual(image.format, "JPEG" if name.endswith(".jpg") else "PNG")
+                    self.assertEqual(image.size, tuple(round(s * float(density)) for s in shown))
+                    alpha = artcheck.rgba(dense, artcheck.HIDPI).getchannel("A")
+                    if transparency == "opaque":
+                        self.assertEqual(alpha.getextrema(), (255, 255))
+                    else:
+                        self.assertEqual(alpha.getextrema()[0], 0, "no see-through pixels")
+        self.assertEqual(set(os.listdir(artcheck.HIDPI)), wanted)
+
+    def test_a_rendering_shows_what_its_picture_shows(self):
+        # Shrunk to the picture's size, a rendering is close to the picture itself: the same
+        # drawing, not a neighbour's or a placeholder.
+        for name in ("Image1.gif", "Image8.gif", "ImageC10.gif", "Image16.gif", "ImageB5.gif"):
+            picture = artcheck.rgba(name)
+            for density in DENSITIES:
+                dense = artcheck.rgba(dense_name(name, density), artcheck.HIDPI)
+                with self.subTest(name=name, density=density):
+                    shrunk = dense.resize(picture.size, Image.BOX)
+                    solid = [(a, b) for a, b in zip(picture.getdata(), shrunk.getdata())
+                             if a[3] == 255 and b[3] == 255]
+                    difference = sum(abs(x - y) for a, b in solid for x, y in zip(a[:3], b[:3]))
+                    self.assertLess(difference / (3 * len(solid)), 20, "mean difference of a channel")
+
+
 class WindowIconAndPointers(unittest.TestCase):
     def test_icon_is_32_by_32_in_16_colours(self):
         header = artcheck.icon_header("Form1.ico")

@@ -1,39 +1,54 @@
 #!/usr/bin/python3
-"""The committed pictures are what their drawings make today: a fresh run of build-art into a
-temporary folder gives the same files with the same pixels."""
+"""The committed pictures and their high-density renderings are what their drawings make today:
+a fresh run of build-art into temporary folders gives the same files with the same pixels, and
+a second run gives the same bytes."""
 
 import os
-import subprocess
 import tempfile
 import unittest
 
 import artcheck
 
+# (committed folder, name of the fresh folder)
+FOLDERS = ((artcheck.PICTURES, "pictures"), (artcheck.HIDPI, "hidpi"))
+
 
 class Regenerate(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.temp = tempfile.TemporaryDirectory()
+        cls.fresh = {name: os.path.join(cls.temp.name, name) for _, name in FOLDERS}
+        artcheck.build_art(cls.fresh["pictures"], cls.fresh["hidpi"])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.temp.cleanup()
+
     def test_committed_pictures_match_a_fresh_build(self):
-        with tempfile.TemporaryDirectory() as fresh:
-            subprocess.run([artcheck.PYTHON, artcheck.BUILD_ART, "--out", fresh], check=True)
-            made = sorted(os.listdir(fresh))
-            self.assertEqual(made, sorted(os.listdir(artcheck.PICTURES)))
-            stale = []
-            for name in made:
-                old = artcheck.rgba(name)
-                new = artcheck.rgba(name, fresh)
-                if old.size != new.size or old.tobytes() != new.tobytes():
-                    stale.append(name)
-            self.assertEqual(stale, [], "run tools/art/build-art and commit assets/pictures")
+        for committed, name in FOLDERS:
+            fresh = self.fresh[name]
+            with self.subTest(name):
+                made = sorted(os.listdir(fresh))
+                self.assertEqual(made, sorted(os.listdir(committed)))
+                stale = []
+                for picture in made:
+                    old = artcheck.rgba(picture, committed)
+                    new = artcheck.rgba(picture, fresh)
+                    if old.size != new.size or old.tobytes() != new.tobytes():
+                        stale.append(picture)
+                self.assertEqual(stale, [], "run tools/art/build-art and commit assets")
 
     def test_build_is_byte_for_byte_repeatable(self):
-        with tempfile.TemporaryDirectory() as one, tempfile.TemporaryDirectory() as two:
-            for out in (one, two):
-                subprocess.run([artcheck.PYTHON, artcheck.BUILD_ART, "--out", out], check=True)
+        with tempfile.TemporaryDirectory() as again:
+            second = {name: os.path.join(again, name) for _, name in FOLDERS}
+            artcheck.build_art(second["pictures"], second["hidpi"])
             differing = []
-            for name in sorted(os.listdir(one)):
-                with open(os.path.join(one, name), "rb") as a, \
-                        open(os.path.join(two, name), "rb") as b:
-                    if a.read() != b.read():
-                        differing.append(name)
+            for _, name in FOLDERS:
+                for picture in sorted(os.listdir(self.fresh[name])):
+                    with open(os.path.join(self.fresh[name], picture), "rb") as a, \
+                            open(os.path.join(second[name], picture), "rb") as b:
+                        if a.read() != b.read():
+                            differing.append(picture)
             self.assertEqual(differing, [])
 
 

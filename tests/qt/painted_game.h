@@ -37,7 +37,7 @@ public:
 
 private:
     QApplication& app_ = qtApp();
-    QtPictureDecoder decoder_;
+    QtPictureDecoder decoder_{BUILD_DIR};
     std::ostringstream warnings_;
     HeadlessGame host_;
 };

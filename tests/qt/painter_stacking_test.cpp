@@ -51,6 +51,21 @@ TEST(PainterStacking, TheGamblePanelCoversTheDisplayFramesCompletely) {
     EXPECT_NE(uncovered.copy(panel), gamble.copy(panel));
 }
 
+// Only what an opaque element in front covers completely may be left undrawn.
+TEST(PainterStacking, WhatTheCoverLeavesUncoveredOfTheStripStillShows) {
+    PaintedGame game;
+    auto& f = game.f();
+    f.Label1.Visible = false;
+    QImage strip = game.render();
+    f.Label1.Visible = true;
+    f.Label1.rect.width /= 2;
+    QImage halfCovered = game.render();
+    QRect whole = pixelsOf(f.Label3), cover = pixelsOf(f.Label1);
+    QRect beside(cover.right() + 1, whole.top(), whole.right() - cover.right(), whole.height());
+    EXPECT_EQ(halfCovered.copy(beside), strip.copy(beside));
+    EXPECT_NE(halfCovered.copy(cover), strip.copy(cover));
+}
+
 TEST(PainterStacking, AFrameClipsWhatLiesOutsideIt) {
     PaintedGame game;
     auto& f = game.f();

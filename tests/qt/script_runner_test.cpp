@@ -126,6 +126,19 @@ TEST(ScriptRunner, ListsTheMessageBoxesShownSinceTheLastTimeAndThenNoMore) {
     EXPECT_EQ(run.out, "messages = \"" + box + " || " + box + "\"\nmessages = \"\"\n");
 }
 
+TEST(ScriptRunner, KeepsTheLatestHundredMessageBoxesAndCountsTheEarlierOnes) {
+    std::string script;
+    for (int i = 0; i < 102; ++i) script += "answer no\nclick ImageNewGame\n";
+    auto run = runScript(script + "print messages\nprint messages\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    auto first = run.out.substr(0, run.out.find('\n'));
+    EXPECT_TRUE(first.starts_with("messages = \"(2 earlier) || Новая игра? | ")) << first;
+    size_t boxes = 0;
+    for (auto at = first.find(" || "); at != std::string::npos; at = first.find(" || ", at + 1)) ++boxes;
+    EXPECT_EQ(boxes, 100u);
+    EXPECT_TRUE(run.out.ends_with("\nmessages = \"\"\n"));
+}
+
 TEST(ScriptRunner, AFailedExpectationIsReportedWithItsLineAndTheRunGoesOn) {
     auto run = runScript(
         "# two failures and one that holds\n"

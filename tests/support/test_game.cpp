@@ -36,6 +36,25 @@ void RecordingBoxes::tell(const std::string& prompt) {
 }
 
 TestGame::TestGame(TestOptions options)
-    : host_(boxes, decoder, warnings, {.programFolder = options.programFolder, .parking = options.parking}) {}
+    : wakeLikeTheWindow_(options.wakeLikeTheWindow),
+      host_(boxes, decoder, warnings,
+            {.programFolder = options.programFolder,
+             .parking = options.parking,
+             .deferral = options.deferral}) {}
+
+void TestGame::wait(std::int64_t ms) {
+    auto& d = host_.dispatcher();
+    auto until = d.now() + ms;
+    if (!wakeLikeTheWindow_) return d.advanceTo(until);
+    while (auto due = d.nextDue()) {
+        if (*due > until) break;
+        d.advanceTo(*due, Catchup::OnceEach);
+        ++wakeUps;
+    }
+    // The moment something else happens: what the game did meanwhile without waking must not show.
+    auto seen = host_.form().seenRevision();
+    d.advanceTo(until, Catchup::OnceEach);
+    lateVisibleChanges += seen != host_.form().seenRevision();
+}
 
 }  // namespace yolkanto::testing

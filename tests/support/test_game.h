@@ -45,7 +45,11 @@ inline std::optional<std::string> propertyText(Element& e, PropertyName name) {
 }
 
 struct TestOptions {
-    bool parking = true;  // park timers whose ticks change nothing
+    bool parking = true;   // park timers whose ticks change nothing
+    bool deferral = true;  // defer ticks that change only hidden elements
+    // Time passes as the window lets it: the game is woken only when a tick is due that someone
+    // must wake up for, and catches up once each; otherwise the virtual clock delivers every tick.
+    bool wakeLikeTheWindow = false;
     std::string programFolder = "/nonexistent";
 };
 
@@ -63,7 +67,7 @@ public:
         for (int d : digits) host_.queueDigit(d);
     }
     void answer(Answer a) { boxes.answers.push_back(a); }
-    void wait(std::int64_t ms) { host_.wait(ms); }
+    void wait(std::int64_t ms);
     // A player's click at the centre of the element, through the hit test.
     void click(Element& e) { host_.click(e); }
     // Draws the reels' digits, spins, and lets the evaluation score the result.
@@ -79,8 +83,12 @@ public:
     RecordingBoxes boxes;
     FakeDecoder decoder;
     std::ostringstream warnings;
+    // Waking like the window: the times a tick that nobody woke up for changed what shows.
+    int lateVisibleChanges = 0;
+    std::int64_t wakeUps = 0;
 
 private:
+    bool wakeLikeTheWindow_;
     HeadlessGame host_;
 };
 

@@ -1,10 +1,10 @@
-// Message boxes answered by the script: Yes/No from a queue, OK closed at once, all recorded.
+// Message boxes answered by the script: Yes/No from a queue, OK closed at once, the latest recorded.
 #pragma once
 
 #include <deque>
 #include <stdexcept>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "platform/services.h"
 
@@ -19,23 +19,37 @@ public:
     void queue(Answer answer) { answers_.push_back(answer); }
 
     Answer askYesNo(const std::string& prompt, const std::string& title) override {
-        shown_.push_back(title + " | " + prompt);
+        record(title + " | " + prompt);
         if (answers_.empty()) throw ScriptError("a Yes/No message box came up with no answer queued");
         auto answer = answers_.front();
         answers_.pop_front();
         return answer;
     }
 
-    void tell(const std::string& prompt) override {
-        shown_.push_back(std::string(ApplicationTitle) + " | " + prompt);
-    }
+    void tell(const std::string& prompt) override { record(std::string(ApplicationTitle) + " | " + prompt); }
 
-    // The boxes shown since the last call.
-    std::vector<std::string> takeShown() { return std::exchange(shown_, {}); }
+    // The boxes shown since the last call, the latest Kept of them; a script of any length
+    // that never asks runs in the same memory.
+    static constexpr size_t Kept = 100;
+    std::deque<std::string> takeShown() {
+        dropped_ = 0;
+        return std::exchange(shown_, {});
+    }
+    // How many boxes came before the ones kept, since the last call of takeShown().
+    size_t dropped() const { return dropped_; }
 
 private:
+    void record(std::string box) {
+        if (shown_.size() == Kept) {
+            shown_.pop_front();
+            ++dropped_;
+        }
+        shown_.push_back(std::move(box));
+    }
+
     std::deque<Answer> answers_;
-    std::vector<std::string> shown_;
+    std::deque<std::string> shown_;
+    size_t dropped_ = 0;
 };
 
 }  // namespace yolkanto

@@ -1,6 +1,7 @@
 // Runs a scenario: one command a line, on the game's virtual clock, without a window.
 #include "script_runner.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 
@@ -300,6 +301,8 @@ private:
         }
         if (expr == "messages") {
             std::string joined;
+            if (auto dropped = boxes_.dropped())
+                joined.append("(").append(std::to_string(dropped)).append(" earlier)");
             for (auto& message : boxes_.takeShown()) joined += (joined.empty() ? "" : " || ") + message;
             return textValue(joined);
         }
@@ -386,7 +389,8 @@ private:
     void screenshot(Cursor& c) {
         auto file = c.textOrWord();
         c.end();
-        if (!renderForm(host_.form()).save(QString::fromStdString(file), "PNG"))
+        // At the screen scale Qt is given (QT_SCALE_FACTOR), as the window would show it.
+        if (!renderForm(host_.form(), qGuiApp->devicePixelRatio()).save(QString::fromStdString(file), "PNG"))
             throw ScriptError("cannot write the screenshot \"" + file + "\"");
     }
 

@@ -1,5 +1,6 @@
 """Writers for the picture formats the window loads: GIF with one transparent colour,
-JPEG, 24-bit BMP, a 16-colour icon and black-and-white pointers.
+JPEG, 24-bit BMP, a 16-colour icon and black-and-white pointers, and for high-density
+screens PNG with full alpha.
 
 Every writer is byte-for-byte deterministic: no timestamps, no metadata, fixed settings.
 """
@@ -58,6 +59,13 @@ def save_gif(indexed, path):
 def save_jpeg(image, path):
     image.convert("RGB").save(path, "JPEG", quality=JPEG_QUALITY, subsampling=0,
                               optimize=False, progressive=False)
+
+
+def save_png(image, path):
+    """Full alpha where the picture has any see-through pixel, plain RGB where it has none."""
+    if image.mode == "RGBA" and image.getchannel("A").getextrema() == (255, 255):
+        image = image.convert("RGB")
+    image.save(path, "PNG", optimize=True)
 
 
 def save_bmp24(image, path):

@@ -2,8 +2,14 @@
 
 make_all() returns {file name: Picture}; build-art writes them. The reel views are cut from
 one rendering of a whole circular strip, so a symbol's neighbours are right by construction.
+
+make_dense() draws the same pictures again for high-density screens, once for each of
+DENSITIES, at the size the window shows them times the density: full-alpha PNG for the
+see-through pictures and JPEG for the photographs, named like `Image10@1.5x.jpg`. The window
+picks them by its device pixel ratio.
 """
 
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 
 from PIL import Image
@@ -16,11 +22,13 @@ SYMBOLS = ["Ring", "Bar", "Spin", "Pompel", "Lirra", "Grumbo", "Velto", "Zorvo",
 REEL = (73, 145)
 CELL = 73          # one symbol's height on the traditional strip
 PLATE_PITCH = 21   # one name plate's height on the "Надписи" column
+# The screen scales that get renderings of their own; src/qt/qt_pictures.cpp lists the same.
+DENSITIES = (1.25, 1.5, 2)
 
 
 @dataclass
 class Picture:
-    kind: str      # gif, jpeg, bmp, ico, cur
+    kind: str      # gif, jpeg, bmp, ico, cur, png
     image: Image.Image
     hotspot: tuple = (0, 0)
     colours: tuple = ()   # an icon's fixed palette
@@ -30,8 +38,10 @@ def strip_row(symbol):
     return len(SYMBOLS) - 1 - symbol
 
 
-def cut_views(strip, pitch):
+def cut_views(strip, pitch, scale=1):
     """One reel view per symbol from a circular strip: its row centred in a 145-pixel window."""
+    pitch *= scale
+    reel_height = round(REEL[1] * scale)
     width, height = strip.size
     loop = Image.new(strip.mode, (width, height * 3))
     if strip.mode == "P":
@@ -42,37 +52,45 @@ def cut_views(strip, pitch):
     views = []
     for symbol in range(len(SYMBOLS)):
         centre = height + strip_row(symbol) * pitch + pitch / 2
-        top = round(centre - REEL[1] / 2)
-        view = loop.crop((0, top, width, top + REEL[1]))
+        top = round(centre - reel_height / 2)
+        view = loop.crop((0, top, width, top + reel_height))
         if strip.mode == "P":
             view.info = dict(strip.info)
         views.append(view)
     return views
 
 
-def gif(image, matte):
+def gif(r, image, matte):
+    """A GIF with one see-through colour; at a high density, a PNG with full alpha."""
+    if r.scale != 1:
+        return Picture("png", image)
     return Picture("gif", encode.to_indexed(image, matte))
 
 
-def opaque_gif(image):
-    return Picture("gif", encode.to_indexed(image, (0, 0, 0)))
+def opaque_gif(r, image):
+    return gif(r, image, (0, 0, 0))
+
+
+def column_views(r, drawing, pitch):
+    """The reel views cut from one circular column of cells `pitch` pixels high."""
+    column = r.render(drawing, REEL[0], pitch * 10)
+    if r.scale == 1:
+        column = encode.to_indexed(column, r.rgb("reel-mid"))
+    kind = "gif" if r.scale == 1 else "png"
+    return [Picture(kind, view) for view in cut_views(column, pitch, r.scale)]
 
 
 def reel_pictures(r, out):
-    reel_matte = r.rgb("reel-mid")
-    strip = encode.to_indexed(r.render("reel-strip.svg", REEL[0], CELL * 10), reel_matte)
-    for symbol, view in enumerate(cut_views(strip, CELL)):
-        out[f"Image{symbol}.gif"] = Picture("gif", view)
+    for symbol, view in enumerate(column_views(r, "reel-strip.svg", CELL)):
+        out[f"Image{symbol}.gif"] = view
     out["Image14.jpg"] = Picture("jpeg", r.render("reel-background.svg", *REEL))
-    out["Blur_A.gif"] = opaque_gif(r.render("reel-blur.svg", *REEL, variant="phase-a"))
-    out["Blur_B.gif"] = opaque_gif(r.render("reel-blur.svg", *REEL, variant="phase-b"))
+    out["Blur_A.gif"] = opaque_gif(r, r.render("reel-blur.svg", *REEL, variant="phase-a"))
+    out["Blur_B.gif"] = opaque_gif(r, r.render("reel-blur.svg", *REEL, variant="phase-b"))
 
 
 def names_pictures(r, out):
-    column = encode.to_indexed(r.render("names-column.svg", REEL[0], PLATE_PITCH * 10),
-                               r.rgb("reel-mid"))
-    for symbol, view in enumerate(cut_views(column, PLATE_PITCH)):
-        out[f"ImageA{symbol + 1}.gif"] = Picture("gif", view)
+    for symbol, view in enumerate(column_views(r, "names-column.svg", PLATE_PITCH)):
+        out[f"ImageA{symbol + 1}.gif"] = view
     out["ImageA11.jpg"] = Picture("jpeg", r.render("names-blur.svg", *REEL, variant="phase-a"))
     out["ImageA12.jpg"] = Picture("jpeg", r.render("names-blur.svg", *REEL, variant="phase-b"))
 
@@ -83,7 +101,7 @@ ADVANCE = ["ring", "bar", "spin", "pompel", "lirra", "grumbo", "velto", "zorvo",
 
 def advance_pictures(r, out):
     for number, name in enumerate(ADVANCE, start=1):
-        out[f"ImageB{number}.gif"] = gif(r.render(f"advance-{name}.svg", *REEL),
+        out[f"ImageB{number}.gif"] = gif(r, r.render(f"advance-{name}.svg", *REEL),
                                          r.rgb("reel-mid"))
 
 
@@ -104,29 +122,36 @@ def button_pictures(r, out):
         for state in states:
             image = r.render(drawing, *BUTTON_SIZES[drawing], variant=BUTTON_STATES[state],
                              texts={"caption": caption})
-            out[f"{stem}{state}.gif"] = gif(image, r.rgb("window"))
+            out[f"{stem}{state}.gif"] = gif(r, image, r.rgb("window"))
 
 
 def banner_pictures(r, out):
     for name, drawing in (("ImageCool", "banner-cool.svg"), ("ImageBang", "banner-bang.svg"),
                           ("ImageSuper", "banner-super.svg")):
-        out[f"{name}.gif"] = gif(r.render(drawing, 219, 50), r.rgb("reel-light"))
+        out[f"{name}.gif"] = gif(r, r.render(drawing, 219, 50), r.rgb("reel-light"))
+
+
+# The portraits flip in the gamble panel's stretched image, 1695 by 1575 twips.
+PORTRAIT_SHOWN = (113, 105)
 
 
 def portrait_pictures(r, out):
-    out["ImageS.bmp"] = Picture("bmp", r.render("portrait-hero.svg", 80, 78))
-    out["ImageR.jpg"] = Picture("jpeg", r.render("portrait-rival.svg", 90, 90))
+    hero = r.render("portrait-hero.svg", 80, 78, shown=PORTRAIT_SHOWN)
+    out["ImageS.bmp"] = Picture("bmp", hero) if r.scale == 1 else Picture("png", hero)
+    out["ImageR.jpg"] = Picture("jpeg", r.render("portrait-rival.svg", 90, 90,
+                                                 shown=PORTRAIT_SHOWN))
 
 
 def decoration_pictures(r, out, prize_rows):
     from .prize_table import prize_table_svg
     window = r.rgb("window")
-    out["Image15.gif"] = gif(r.render("title-logo.svg", 313, 126), window)
-    out["Image10.jpg"] = Picture("jpeg", r.render("new-year.svg", 336, 237))
+    # The sizes after `shown` are those of the stretched images that show these pictures.
+    out["Image15.gif"] = gif(r, r.render("title-logo.svg", 313, 126, shown=(313, 137)), window)
+    out["Image10.jpg"] = Picture("jpeg", r.render("new-year.svg", 336, 237, shown=(335, 236)))
     table = r.write_svg("_prize-table.svg", prize_table_svg(r, prize_rows))
-    out["Image16.gif"] = gif(r.render(table, 209, 273), window)
-    out["Image11.gif"] = gif(r.render("maker-logo.svg", 681, 340), window)
-    out["Image13.gif"] = gif(r.render("club-emblem.svg", 102, 95), window)
+    out["Image16.gif"] = gif(r, r.render(table, 209, 273), window)
+    out["Image11.gif"] = gif(r, r.render("maker-logo.svg", 681, 340, shown=(145, 73)), window)
+    out["Image13.gif"] = gif(r, r.render("club-emblem.svg", 102, 95), window)
 
 
 ICON_COLOURS = ["white", "ink", "blue-deep", "blue-dark", "blue", "blue-mid", "blue-light",
@@ -141,7 +166,7 @@ def window_pictures(r, out):
     out["PointerButton.cur"] = Picture("cur", r.render("pointer.svg", 32, 32, variant="button"))
 
 
-def make_all(r, prize_rows):
+def make_pictures(r, prize_rows):
     out = {}
     reel_pictures(r, out)
     names_pictures(r, out)
@@ -150,8 +175,28 @@ def make_all(r, prize_rows):
     banner_pictures(r, out)
     portrait_pictures(r, out)
     decoration_pictures(r, out, prize_rows)
+    return out
+
+
+def make_all(r, prize_rows):
+    out = make_pictures(r, prize_rows)
     window_pictures(r, out)
     return out
+
+
+def dense_name(name, scale):
+    stem, extension = name.rsplit(".", 1)
+    return f"{stem}@{scale:g}x.{'jpg' if extension == 'jpg' else 'png'}"
+
+
+def make_dense(r, prize_rows):
+    """{file name: Picture} of every window picture at every high density. The icon and the
+    pointers are the desktop's business, and stay as they are."""
+    # The renderings are drawn by rsvg-convert processes, so threads draw side by side.
+    with ThreadPoolExecutor(len(DENSITIES)) as pool:
+        made = pool.map(lambda scale: make_pictures(r.at(scale), prize_rows), DENSITIES)
+    return {dense_name(name, scale): picture
+            for scale, pictures in zip(DENSITIES, made) for name, picture in pictures.items()}
 
 
 def write(picture, path):
@@ -165,5 +210,7 @@ def write(picture, path):
         encode.save_ico16(picture.image, path, picture.colours)
     elif picture.kind == "cur":
         encode.save_cur_mono(picture.image, path, picture.hotspot)
+    elif picture.kind == "png":
+        encode.save_png(picture.image, path)
     else:
         raise ValueError(picture.kind)

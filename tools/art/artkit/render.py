@@ -7,7 +7,9 @@ Lettering uses only the fonts bundled in assets/fonts, through a private fontcon
 pixels do not depend on the fonts a machine happens to have.
 """
 
+import copy
 import io
+import itertools
 import os
 import re
 import subprocess
@@ -43,9 +45,15 @@ def shared_defs(lib_path):
 
 
 class Renderer:
-    """Prepared copies of the drawings in a work folder, and rsvg-convert to draw them."""
+    """Prepared copies of the drawings in a work folder, and rsvg-convert to draw them.
+
+    A renderer draws at one density: `scale` device pixels to one window pixel. At 1 a picture
+    comes out at its own size; at a high density at the size the window shows it, times the
+    scale, so that nothing has to be resampled on the screen.
+    """
 
     def __init__(self, art_dir, fonts_dir, work_dir):
+        self.scale = 1
         self.art_dir = art_dir
         self.work_dir = work_dir
         self.src_dir = os.path.join(work_dir, "src")
@@ -53,7 +61,7 @@ class Renderer:
         self.palette = load_palette(os.path.join(art_dir, "palette.css"))
         self.defs = shared_defs(os.path.join(art_dir, "lib-defs.svg"))
         self.env = self._font_env(fonts_dir)
-        self._serial = 0
+        self._serial = itertools.count(1)  # shared by the renderers at other densities
         for name in sorted(os.listdir(art_dir)):
             if name.endswith(".svg"):
                 self._prepare(name)
@@ -93,21 +101,48 @@ class Renderer:
         with open(os.path.join(self.src_dir, name), "w", encoding="utf-8") as f:
             f.write(text)
 
-    def render(self, name, width, height, variant=None, texts=None, attrs=None):
-        """Draws assets/art/<name> at width x height pixels.
+    def at(self, scale):
+        """The same drawings, drawn at another density."""
+        other = copy.copy(self)
+        other.scale = scale
+        return other
+
+    def size(self, width, height, shown=None):
+        """The pixels a picture of width x height, shown at `shown`, has at this density."""
+        if self.scale == 1:
+            return width, height
+        shown = shown or (width, height)
+        return round(shown[0] * self.scale), round(shown[1] * self.scale)
+
+    def render(self, name, width, height, variant=None, texts=None, attrs=None, shown=None):
+        """Draws assets/art/<name> at width x height pixels, or at a high density at `shown`
+        (the size a stretched image shows it at) times the scale.
 
         variant keeps one of the groups marked class="variant" and drops the others;
-        texts replaces the text of elements by id; attrs sets attributes by id.
+        texts replaces the text of elements by id; attrs sets attributes by id, "" being the
+        drawing itself.
         """
         path = os.path.join(self.src_dir, name)
+        wanted = self.size(width, height, shown)
+        drawn = wanted
+        if shown and shown != (width, height) and self.scale != 1:
+            # Stretched in the window, so stretched here as well. Lettering laid out under
+            # a clearly uneven stretch comes out with other spacing than at its own shape:
+            # such a picture is drawn in its own shape and then stretched.
+            if abs(shown[0] / shown[1] - width / height) > 0.02 * width / height:
+                drawn = (wanted[0], round(wanted[0] * height / width))
+            else:
+                attrs = dict(attrs or {}, **{"": {"preserveAspectRatio": "none"}})
         if variant or texts or attrs:
             path = self._edited_copy(name, variant, texts or {}, attrs or {})
         png = subprocess.run(
-            ["rsvg-convert", "--width", str(width), "--height", str(height), path],
+            ["rsvg-convert", "--width", str(drawn[0]), "--height", str(drawn[1]), path],
             check=True, capture_output=True, env=self.env).stdout
         image = Image.open(io.BytesIO(png)).convert("RGBA")
-        if image.size != (width, height):
-            raise SystemExit(f"{name}: rendered {image.size}, wanted {(width, height)}")
+        if image.size != drawn:
+            raise SystemExit(f"{name}: rendered {image.size}, wanted {drawn}")
+        if drawn != wanted:
+            image = image.resize(wanted, Image.LANCZOS)
         return image
 
     def _edited_copy(self, name, variant, texts, attrs):
@@ -124,6 +159,7 @@ class Renderer:
         if variant and variant not in found:
             raise SystemExit(f"{name}: no variant {variant!r}")
         by_id = {e.get("id"): e for e in root.iter() if e.get("id")}
+        by_id[""] = root
         for key, value in texts.items():
             element = by_id[key]
             for child in list(element):
@@ -132,9 +168,8 @@ class Renderer:
         for key, values in attrs.items():
             for attr, value in values.items():
                 by_id[key].set(attr, value)
-        self._serial += 1
         # Next to the originals, so references to sibling drawings still resolve.
-        path = os.path.join(self.src_dir, f"_edit{self._serial}-{name}")
+        path = os.path.join(self.src_dir, f"_edit{next(self._serial)}-{name}")
         tree.write(path, encoding="utf-8", xml_declaration=True)
         return path
 
