@@ -20,7 +20,7 @@ using namespace yolkanto;
 class NoPixels : public PictureDecoder {
 public:
     std::shared_ptr<const PicturePixels> decodeBuiltIn(const std::string&) override { return nullptr; }
-    std::shared_ptr<const PicturePixels> decodeFile(const std::string&) override { return nullptr; }
+    std::shared_ptr<const PicturePixels> decodeFileBytes(const std::string&) override { return nullptr; }
 };
 
 class AlwaysYes : public MessageBoxes {

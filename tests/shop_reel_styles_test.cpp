@@ -3,9 +3,12 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -30,9 +33,12 @@ public:
         : root_(fs::temp_directory_path() /
                 (name + " " + std::to_string(::getpid()) + "-" + std::to_string(++made_))) {
         fs::create_directories(styleFolder());
-        for (auto file : StyleFiles) write(file, "GIF89a a picture");
+        for (auto file : StyleFiles) write(file, tinyGif(file));
     }
-    ~ProgramFolder() { fs::remove_all(root_); }
+    ~ProgramFolder() {
+        if (pipeEnd_ >= 0) ::close(pipeEnd_);
+        fs::remove_all(root_);
+    }
 
     fs::path styleFolder() const { return root_ / "Data" / "Normal" / "00Path89"; }
     std::string path() const { return root_.string(); }
@@ -40,10 +46,24 @@ public:
         std::ofstream(styleFolder() / file, std::ios::binary) << bytes;
     }
     void remove(const std::string& file) const { fs::remove(styleFolder() / file); }
+    void makeFolder(const std::string& file) const {
+        remove(file);
+        fs::create_directory(styleFolder() / file);
+    }
+    // A named pipe that already holds `bytes` and has a writer, so a reader would get them.
+    void makePipe(const std::string& file, const std::string& bytes) {
+        remove(file);
+        auto path = styleFolder() / file;
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        pipeEnd_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+        ASSERT_GE(pipeEnd_, 0);
+        ASSERT_EQ(::write(pipeEnd_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
 
 private:
     static inline int made_ = 0;
     fs::path root_;
+    int pipeEnd_ = -1;
 };
 
 std::string nameOf(const Picture& p) { return p ? p->name : "none"; }
@@ -151,8 +171,7 @@ TEST(ReelStyles, TraditionalLoadsTwelveFreshPicturesFromTheProgramFolderAtEveryC
         auto holders = styleHolders(f);
         for (int i = 0; i < 12; ++i) {
             EXPECT_EQ(nameOf(holders[i]->Picture), StyleFiles[i] + std::string("#") + std::to_string(click));
-            EXPECT_EQ(sourceOf(holders[i]->Picture),
-                      folder.path() + "/Data/Normal/00Path89/" + StyleFiles[i]);
+            EXPECT_EQ(sourceOf(holders[i]->Picture), tinyGif(StyleFiles[i]));
         }
         expectConsistent(f);
         expectMarkings(f, true, false);
@@ -162,14 +181,31 @@ TEST(ReelStyles, TraditionalLoadsTwelveFreshPicturesFromTheProgramFolderAtEveryC
 }
 
 TEST(ReelStyles, AnUnreadableTraditionalFileLeavesTheReelsInTheWindowsOwnTraditionalPictures) {
+    using namespace std::string_literals;
+    const std::string gif = tinyGif();
+    const struct {
+        const char* damage;
+        std::function<void(ProgramFolder&, const std::string&)> apply;
+        const char* says;
+    } damages[] = {
+        {"missing", [](auto& folder, auto& file) { folder.remove(file); }, "No such file"},
+        {"not a GIF", [](auto& folder, auto& file) { folder.write(file, "PNG\r\n not a gif"); }, "not a GIF"},
+        {"a folder", [](auto& folder, auto& file) { folder.makeFolder(file); }, "not a regular file"},
+        {"a named pipe with a picture waiting in it",
+         [](auto& folder, auto& file) { folder.makePipe(file, tinyGif()); }, "not a regular file"},
+        {"huge", [&](auto& folder, auto& file) { folder.write(file, gif + std::string(1 << 20, '\0')); },
+         "larger than 1048576 bytes"},
+        {"declared 5700 by 5700 pixels",
+         [&](auto& folder, auto& file) { folder.write(file, "GIF89a\x44\x16\x44\x16"s + gif.substr(10)); },
+         "larger than 146 by 290 pixels"},
+        {"cut short", [&](auto& folder, auto& file) { folder.write(file, gif.substr(0, gif.size() - 4)); },
+         "cut short"},
+    };
     for (int broken = 0; broken < 12; ++broken) {
-        for (bool missing : {true, false}) {
-            SCOPED_TRACE(std::string(StyleFiles[broken]) + (missing ? " missing" : " corrupt"));
+        for (auto& d : damages) {
+            SCOPED_TRACE(std::string(StyleFiles[broken]) + " " + d.damage);
             ProgramFolder folder("yolkanto broken reels");
-            if (missing)
-                folder.remove(StyleFiles[broken]);
-            else
-                folder.write(StyleFiles[broken], "PNG\r\n not a gif");
+            d.apply(folder, StyleFiles[broken]);
             TestGame game({.programFolder = folder.path()});
             auto& f = game.f();
             openShopWithStyles(game);
@@ -183,9 +219,12 @@ TEST(ReelStyles, AnUnreadableTraditionalFileLeavesTheReelsInTheWindowsOwnTraditi
             expectMarkings(f, true, false);
             EXPECT_TRUE(game.boxes.shown.empty());
             auto warning = game.warnings.str();
-            EXPECT_NE(warning.find(folder.path() + "/Data/Normal/00Path89/" + StyleFiles[broken]),
-                      std::string::npos)
+            EXPECT_EQ(
+                warning.rfind(
+                    "yolkanto: " + folder.path() + "/Data/Normal/00Path89/" + StyleFiles[broken] + " ", 0),
+                0u)
                 << warning;
+            EXPECT_NE(warning.find(d.says), std::string::npos) << warning;
             EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
             EXPECT_EQ(warning.back(), '\n');
         }

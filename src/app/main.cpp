@@ -4,9 +4,11 @@
 #include "machine/game.h"
 #include "qt/display_connection.h"
 #include "qt/game_window.h"
+#include "qt/no_display.h"
 #include "qt/screen_platform.h"
 
 int main(int argc, char** argv) {
+    yolkanto::endCalmlyWithoutADisplay();
     yolkanto::chooseDisplayConnection();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(yolkanto::ApplicationTitle));

@@ -35,7 +35,14 @@ public:
     virtual ~PictureDecoder() = default;
     // A picture the program carries inside itself, by its file name ("ImageC10.gif").
     virtual std::shared_ptr<const PicturePixels> decodeBuiltIn(const std::string& name) = 0;
-    virtual std::shared_ptr<const PicturePixels> decodeFile(const std::string& path) = 0;
+    // The whole contents of a picture file.
+    virtual std::shared_ptr<const PicturePixels> decodeFileBytes(const std::string& bytes) = 0;
+};
+
+// A picture from a file, or why there is none, said of the file ("is cut short").
+struct LoadedPicture {
+    Picture picture;
+    std::string problem;
 };
 
 class Files {
@@ -43,8 +50,8 @@ public:
     virtual ~Files() = default;
     // The folder that holds the program, without a trailing separator.
     virtual std::string programFolder() = 0;
-    // A new picture object from a file, nullptr when the file is missing or unreadable.
-    virtual Picture loadPicture(const std::string& path) = 0;
+    // A new picture object from a file; none when the file is missing or unreadable.
+    virtual LoadedPicture loadPicture(const std::string& path) = 0;
 };
 
 // Everything the rules may ask of the platform, besides the elements themselves.

@@ -148,8 +148,15 @@ void drawTextBox(QPainter& p, const TextBox& box, const QRect& r) {
     frame.state = QStyle::State_Enabled | QStyle::State_Sunken;
     drawNative(p, r, frame, [&] { style().drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p); });
     int margin = frame.lineWidth + 2;
-    drawText(p, r.adjusted(margin, 0, -margin, 0), textOf(box.Text), qtFont(box.font),
+    // One line, however many words: laid out in a room too wide to wrap in and cut at the box's
+    // edge, as the line edit that stands in for the box on the screen shows it.
+    constexpr int RoomForAnyLine = 1 << 24;
+    QRect inner = r.adjusted(margin, 0, -margin, 0);
+    p.save();
+    p.setClipRect(inner, Qt::IntersectClip);
+    drawText(p, inner.adjusted(0, 0, RoomForAnyLine, 0), textOf(box.Text), qtFont(box.font),
              Qt::AlignLeft | Qt::AlignVCenter, box.ForeColor, box.Enabled, box.BackColor);
+    p.restore();
 }
 
 void drawLine(QPainter& p, const Line& line, QPoint origin) {

@@ -1,6 +1,8 @@
 // Pictures decoded by Qt: the ones built into the program and the reel-style files.
 #include "qt/qt_pictures.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -43,11 +45,15 @@ bool opened(const QString& renderings) {
     return true;
 }
 
-QImage decode(const QString& path) {
-    QImageReader reader(path);
+QImage readyToDraw(QImageReader& reader) {
     QImage image = reader.read();  // a GIF's first frame
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage decode(const QString& path) {
+    QImageReader reader(path);
+    return readyToDraw(reader);
 }
 
 const QtPixels* pixelsOf(const Picture& picture) {
@@ -112,8 +118,12 @@ std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeBuiltIn(const std::
     return std::make_shared<QtPixels>(path, renderings_);
 }
 
-std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeFile(const std::string& path) {
-    QImage image = decode(QString::fromStdString(path));
+std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeFileBytes(const std::string& bytes) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage image = readyToDraw(reader);
     if (image.isNull()) return nullptr;
     return std::make_shared<QtPixels>(std::move(image));
 }

@@ -57,7 +57,7 @@ public:
     // nullptr when the program carries no picture of that name.
     std::shared_ptr<const PicturePixels> decodeBuiltIn(const std::string& name) override;
     // Decoded at once: a file that cannot be read must be known as such right away.
-    std::shared_ptr<const PicturePixels> decodeFile(const std::string& path) override;
+    std::shared_ptr<const PicturePixels> decodeFileBytes(const std::string& bytes) override;
 
 private:
     QString renderings_;

@@ -2,11 +2,10 @@
 // files beside the program, random numbers seeded from the clock, message boxes over the window.
 #include "qt/screen_platform.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
 #include <chrono>
 #include <iostream>
+
+#include "platform/program_folder.h"
 
 namespace yolkanto {
 
@@ -16,12 +15,10 @@ std::uint64_t clockSeed() {
     return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-std::string programFolder() { return QDir::cleanPath(QCoreApplication::applicationDirPath()).toStdString(); }
-
 }  // namespace
 
 ScreenPlatform::ScreenPlatform()
-    : files_(programFolder(), decoder_), platform_{boxes_,   generator_, files_,
-                                                   decoder_, clockSeed,  std::cerr} {}
+    : files_(runningProgramFolder(), decoder_), platform_{boxes_,   generator_, files_,
+                                                          decoder_, clockSeed,  std::cerr} {}
 
 }  // namespace yolkanto

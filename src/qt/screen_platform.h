@@ -14,7 +14,6 @@ namespace yolkanto {
 
 class ScreenPlatform {
 public:
-    // Needs the application object: the program's folder comes from it.
     ScreenPlatform();
     ScreenPlatform(const ScreenPlatform&) = delete;
     ScreenPlatform& operator=(const ScreenPlatform&) = delete;

@@ -1,7 +1,10 @@
 // The handlers of the shop and the decorations it sells, each one line on what it does.
 #pragma once
 
+#include <array>
+
 #include "form/handler.h"
+#include "form/symbols.h"
 
 namespace yolkanto {
 
@@ -21,6 +24,17 @@ void Command10_Click(Form1& f);
 void showPassword(Form1& f, const Label& item);
 
 // Reel styles
+// The traditional style's files, under the program's folder, in the order of the holders they
+// go to: symbols 0 to 9, then strip frames A and B.
+inline constexpr std::array<const char*, PictureSetSlots> TraditionalStyleFiles{
+    "/Data/Normal/00Path89/Ring_Ok.gif",  "/Data/Normal/00Path89/Bar_Ok.gif",
+    "/Data/Normal/00Path89/Spin_Ok.gif",  "/Data/Normal/00Path89/Pompel_Ok.gif",
+    "/Data/Normal/00Path89/Lirra_Ok.gif", "/Data/Normal/00Path89/Grumbo_Ok.gif",
+    "/Data/Normal/00Path89/Velto_Ok.gif", "/Data/Normal/00Path89/Zorvo_Ok.gif",
+    "/Data/Normal/00Path89/Team_Ok.gif",  "/Data/Normal/00Path89/Emerald_Ok.gif",
+    "/Data/Normal/00Path89/Blur_2.gif",   "/Data/Normal/00Path89/Blur_3.gif",
+};
+
 // LabelBar0: the traditional pictures, from the files beside the program.
 void LabelBar0_Click(Form1& f);
 // LabelBar1: the inscriptions style, with the win-row marking.

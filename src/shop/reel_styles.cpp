@@ -18,15 +18,6 @@ using KeptSymbols = std::array<std::optional<int>, 3>;  // by reel
 
 double counter(const Element& e) { return readStrictNumber(e.Tag).value_or(0); }
 
-constexpr std::array<const char*, PictureSetSlots> TraditionalFiles{
-    "/Data/Normal/00Path89/Ring_Ok.gif",  "/Data/Normal/00Path89/Bar_Ok.gif",
-    "/Data/Normal/00Path89/Spin_Ok.gif",  "/Data/Normal/00Path89/Pompel_Ok.gif",
-    "/Data/Normal/00Path89/Lirra_Ok.gif", "/Data/Normal/00Path89/Grumbo_Ok.gif",
-    "/Data/Normal/00Path89/Velto_Ok.gif", "/Data/Normal/00Path89/Zorvo_Ok.gif",
-    "/Data/Normal/00Path89/Team_Ok.gif",  "/Data/Normal/00Path89/Emerald_Ok.gif",
-    "/Data/Normal/00Path89/Blur_2.gif",   "/Data/Normal/00Path89/Blur_3.gif",
-};
-
 // The two styles the window carries in hidden holders.
 // clang-format off
 constexpr std::array<Image Form1::*, PictureSetSlots> InscriptionStyle{
@@ -42,11 +33,12 @@ constexpr std::array<Image Form1::*, PictureSetSlots> AdvanceStyle{
 PictureSet traditionalPictures(Form1& f) {
     PictureSet pictures;
     auto folder = f.platform.files.programFolder();
-    for (size_t i = 0; i < TraditionalFiles.size(); ++i) {
-        auto path = folder + TraditionalFiles[i];
-        pictures[i] = f.platform.files.loadPicture(path);
+    for (size_t i = 0; i < TraditionalStyleFiles.size(); ++i) {
+        auto path = folder + TraditionalStyleFiles[i];
+        auto loaded = f.platform.files.loadPicture(path);
+        pictures[i] = loaded.picture;
         if (!pictures[i]) {
-            f.platform.warnings << "yolkanto: cannot read " << path
+            f.platform.warnings << "yolkanto: " << path << ' ' << loaded.problem
                                 << "; the reels show their built-in traditional pictures\n";
             return f.ownTraditionalPictures();
         }

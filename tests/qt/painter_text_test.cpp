@@ -1,6 +1,8 @@
 // The fixed texts fit the labels they are written in, in the fonts the window draws them with.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "painted_game.h"
 #include "qt/element_looks.h"
 
@@ -34,6 +36,29 @@ INSTANTIATE_TEST_SUITE_P(HelpTextsAndCaptions, PainterText,
                                            Fit{"Label2", 1}, Fit{"Label3", 1}, Fit{"Label10", 1},
                                            Fit{"Label9", 2}, Fit{"Label7", 1}),
                          [](const auto& test) { return std::string(test.param.label); });
+
+// The rows of `area` in which anything but the colour of its top left pixel is drawn.
+std::vector<int> inkedRows(const QImage& image, const QRect& area) {
+    QRgb background = image.pixel(area.topLeft());
+    std::vector<int> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != background) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+TEST(PainterTextBox, TheTextBoxShowsOneLineHoweverManyWordsItHolds) {
+    PaintedGame oneWord, manyWords;
+    oneWord.type("xx");
+    manyWords.type("xx xx xx xx xx xx xx xx xx xx xx xx");
+    QRect inside = pixelsOf(oneWord.f().TextPassword).adjusted(3, 3, -3, -3);
+    auto rows = inkedRows(oneWord.render(), inside);
+    EXPECT_FALSE(rows.empty());
+    EXPECT_EQ(inkedRows(manyWords.render(), inside), rows);
+}
 
 }  // namespace
 }  // namespace yolkanto::testing

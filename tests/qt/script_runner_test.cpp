@@ -45,18 +45,25 @@ std::string quoted(const std::string& word) {
     return q;
 }
 
-// Runs the runner with `arguments` (already quoted for the shell) and `input` on its standard input.
-Run runWith(const std::string& arguments, const std::string& input) {
-    auto in = scratch("stdin"), out = scratch("stdout"), err = scratch("stderr");
-    std::ofstream(in, std::ios::binary) << input;
-    auto command = quoted(BUILD_DIR "/yolkanto-script") + " " + arguments + " < " + quoted(in.string()) +
-                   " > " + quoted(out.string()) + " 2> " + quoted(err.string());
+// Runs the runner with `arguments` (already quoted for the shell) and its standard input read
+// from `in`. A run that would never end is stopped after a minute, with status 124.
+Run runReading(const std::string& arguments, const fs::path& in) {
+    auto out = scratch("stdout"), err = scratch("stderr");
+    auto command = "timeout 60 " + quoted(BUILD_DIR "/yolkanto-script") + " " + arguments + " < " +
+                   quoted(in.string()) + " > " + quoted(out.string()) + " 2> " + quoted(err.string());
     int status = std::system(command.c_str());
     Run run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     run.out = slurp(out);
     run.err = slurp(err);
     return run;
+}
+
+// Runs the runner with `arguments` (already quoted for the shell) and `input` on its standard input.
+Run runWith(const std::string& arguments, const std::string& input) {
+    auto in = scratch("stdin");
+    std::ofstream(in, std::ios::binary) << input;
+    return runReading(arguments, in);
 }
 
 Run runScript(const std::string& script) { return runWith("", script); }
@@ -240,6 +247,82 @@ TEST(ScriptRunner, ReadsAFileOrItsStandardInputAlike) {
     EXPECT_EQ(fromInput.out, fromFile.out);
     EXPECT_EQ(runScript("").status, 0);
     EXPECT_EQ(runScript("# nothing but a comment").status, 0);
+}
+
+TEST(ScriptRunner, TakesAByteOrderMarkAndLinesEndedByLfCrLfOrCrAlone) {
+    const struct {
+        const char* written;
+        std::string story;
+    } cases[] = {
+        {"LF", "click LabelBetPlus\nprint LabelBet.Caption\n\njump\n"},
+        {"CR LF",
+         "\xEF\xBB\xBF"
+         "click LabelBetPlus\r\nprint LabelBet.Caption\r\n\r\njump\r\n"},
+        {"CR",
+         "\xEF\xBB\xBF"
+         "click LabelBetPlus\rprint LabelBet.Caption\r\rjump\r"},
+        {"all three",
+         "\xEF\xBB\xBF"
+         "click LabelBetPlus\rprint LabelBet.Caption\r\n\njump"},
+    };
+    for (auto& c : cases) {
+        for (auto& run : {runFile(c.story), runScript(c.story)}) {
+            EXPECT_EQ(run.status, 2) << c.written;
+            EXPECT_EQ(run.out, "LabelBet.Caption = \"10\"\n") << c.written;
+            EXPECT_EQ(run.err, "line 4: unknown command \"jump\"\n") << c.written;
+        }
+    }
+}
+
+TEST(ScriptRunner, AByteOrderMarkCountsOnlyAtTheStart) {
+    auto run = runScript("print now\n\xEF\xBB\xBFprint now\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("line 2: unknown command", 0), 0u) << run.err;
+}
+
+TEST(ScriptRunner, LinesOfMegabytesAreReadLikeAnyOther) {
+    const std::string spaces(1'000'000, ' '), tenMegabytes(10'000'000, ' ');
+    auto run = runScript("expect same(" + spaces + "ImageC10," + spaces + "ImageC10" + tenMegabytes +
+                         ") true\n" + "expect LabelCredit.Caption" + spaces + "\"100\"" + spaces + "\n" +
+                         "print now" + spaces + "\n");
+    EXPECT_EQ(run.status, 0) << run.err.substr(0, 300);
+    EXPECT_EQ(run.out, "now = 0\n");
+}
+
+TEST(ScriptRunner, AnErrorQuotesAtMostTheFirst200CharactersOfAToken) {
+    const std::string latin(100'000, 'x');
+    std::string cyrillic;
+    for (int i = 0; i < 100'000; ++i) cyrillic += "ж";
+    const std::string lines[] = {
+        latin,
+        "click " + latin,
+        "print Label1." + latin,
+        "print " + latin,
+        "wait " + std::string(100'000, '9'),
+        "draw 1 " + latin,
+        "click LabelCredit " + latin,
+        "key " + latin,
+        "print LabelCredit." + cyrillic,
+    };
+    for (auto& line : lines) {
+        auto run = runScript(line + "\n");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_LE(run.err.size(), 500u) << run.err.substr(0, 600);
+        auto token = line.back() == 'x' ? latin : line.back() == '9' ? std::string(100'000, '9') : cyrillic;
+        auto first200 = token.substr(0, token.size() == cyrillic.size() ? 400 : 200);
+        EXPECT_NE(run.err.find("\"" + first200 + "...\""), std::string::npos) << run.err.substr(0, 600);
+    }
+}
+
+TEST(ScriptRunner, AFolderIsNoScriptWhetherNamedOrOnItsStandardInput) {
+    auto folder = scratch("folder");
+    fs::create_directories(folder);
+    for (auto& run : {runWith(quoted(folder.string()), ""), runReading("", folder)}) {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("folder"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    fs::remove(folder);
 }
 
 TEST(ScriptRunner, AMissingFileOrTooManyArgumentsIsStatus2) {

@@ -27,13 +27,17 @@ class InstalledRunner : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("yolkanto shop " + std::to_string(::getpid()));
-        folder_ = root_ / "Program Files" / "Yolkanto Game";
+        install(root_ / "Program Files" / "Yolkanto Game");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void install(const fs::path& folder) {
+        folder_ = folder;
         fs::create_directories(styleFolder());
         fs::copy_file(fs::path(BUILD_DIR) / "yolkanto-script", folder_ / "yolkanto-script");
         for (auto& file : fs::directory_iterator(fs::path(BUILD_DIR) / "Data" / "Normal" / "00Path89"))
             fs::copy_file(file.path(), styleFolder() / file.path().filename());
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     fs::path styleFolder() const { return folder_ / "Data" / "Normal" / "00Path89"; }
 
@@ -89,4 +93,34 @@ TEST_F(InstalledRunner, AMissingStyleFileLeavesTheBuiltInPicturesAndWarnsOnce) {
     EXPECT_NE(out_.find("ImageRotateStyle2.Picture = ImageRotateStyle2\n"), std::string::npos) << out_;
     EXPECT_NE(err_.find((styleFolder() / "Velto_Ok.gif").string()), std::string::npos) << err_;
     EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << err_;
+}
+
+TEST_F(InstalledRunner, FindsItsFilesUnderAFolderNameThatIsNotUtf8) {
+    install(root_ / "caf\xe9");  // "café" as Latin-1 writes it
+    EXPECT_EQ(run(Story), 0) << out_ << err_;
+    EXPECT_NE(out_.find("Image0.Picture = Ring_Ok.gif#1\n"), std::string::npos) << out_;
+    EXPECT_EQ(err_, "");
+}
+
+TEST_F(InstalledRunner, AStyleFileCutShortOrOfAHugeSizeIsNotShownButWarnedOf) {
+    auto velto = contents(styleFolder() / "Velto_Ok.gif");
+    // A GIF's picture lies on a logical screen, here declared 5700 by 5700 pixels.
+    auto huge = velto;
+    huge.replace(6, 4, "\x44\x16\x44\x16");
+    const struct {
+        const char* damage;
+        std::string bytes;
+        const char* says;
+    } damages[] = {
+        {"cut in half", velto.substr(0, velto.size() / 2), "is cut short"},
+        {"5700 by 5700 pixels", huge, "is larger than 146 by 290 pixels"},
+    };
+    for (auto& d : damages) {
+        SCOPED_TRACE(d.damage);
+        std::ofstream(styleFolder() / "Velto_Ok.gif", std::ios::binary) << d.bytes;
+        EXPECT_EQ(run(Story), 0) << out_ << err_;
+        EXPECT_NE(out_.find("Image0.Picture = Image0\n"), std::string::npos) << out_;
+        EXPECT_EQ(err_, "yolkanto: " + (styleFolder() / "Velto_Ok.gif").string() + " " + d.says +
+                            "; the reels show their built-in traditional pictures\n");
+    }
 }

@@ -30,7 +30,12 @@ TEST(WindowFrame, TheWindowOpensTitledFixedInSizeWithACloseBoxAndOutOfTheTaskBar
 
     EXPECT_NE(property(x, game, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_NORMAL"), std::string::npos);
     EXPECT_NE(property(x, game, "_NET_WM_STATE").find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos);
-    EXPECT_NE(property(x, game, "_NET_WM_ICON").find("32 x 32"), std::string::npos);
+    // The icon follows in the opening step that comes right after the window is mapped.
+    std::string icon;
+    EXPECT_TRUE(pollUntil(
+        [&] { return (icon = property(x, game, "_NET_WM_ICON")).find("32 x 32") != std::string::npos; },
+        std::chrono::seconds(20)))
+        << icon;
 
     // Motif hints, as window managers read them: functions, then decorations. The title bar
     // and the close box are there; minimise and maximise are not.

@@ -1,8 +1,6 @@
 // A whole game on the virtual clock for tests: queued draws and answers, recorded messages.
 #include "support/test_game.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 namespace yolkanto::testing {
@@ -11,11 +9,16 @@ std::shared_ptr<const PicturePixels> FakeDecoder::decodeBuiltIn(const std::strin
     return std::make_shared<FakePixels>(name);
 }
 
-std::shared_ptr<const PicturePixels> FakeDecoder::decodeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    char magic[4] = {};
-    if (!file.read(magic, 4) || std::string(magic, 4) != "GIF8") return nullptr;
-    return std::make_shared<FakePixels>(path);
+std::shared_ptr<const PicturePixels> FakeDecoder::decodeFileBytes(const std::string& bytes) {
+    return std::make_shared<FakePixels>(bytes);
+}
+
+std::string tinyGif(const std::string& comment) {
+    using namespace std::string_literals;
+    std::string gif = "GIF89a\1\0\1\0\x80\0\0"s + "\0\0\0\xff\xff\xff"s;
+    if (!comment.empty()) gif += "\x21\xfe"s + char(comment.size()) + comment + '\0';
+    // One pixel of colour 0: the codes clear, 0 and end, three bits each.
+    return gif + "\x2c\0\0\0\0\1\0\1\0\0"s + "\2\2\x44\1\0"s + "\x3b"s;
 }
 
 Answer RecordingBoxes::askYesNo(const std::string& prompt, const std::string& title) {

@@ -21,12 +21,15 @@ struct FakePixels : PicturePixels {
     explicit FakePixels(std::string from) : source(std::move(from)) {}
 };
 
-// Built-in pictures always decode; a file decodes when it exists and starts like a GIF.
+// Every picture decodes; a file's pixels stand for its bytes.
 class FakeDecoder : public PictureDecoder {
 public:
     std::shared_ptr<const PicturePixels> decodeBuiltIn(const std::string& name) override;
-    std::shared_ptr<const PicturePixels> decodeFile(const std::string& path) override;
+    std::shared_ptr<const PicturePixels> decodeFileBytes(const std::string& bytes) override;
 };
+
+// A whole GIF of one by one pixel; `comment` goes into a comment block, so that files can differ.
+std::string tinyGif(const std::string& comment = "");
 
 class RecordingBoxes : public MessageBoxes {
 public:

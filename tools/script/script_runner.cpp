@@ -19,6 +19,7 @@
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
 #include "script_boxes.h"
+#include "script_lines.h"
 
 namespace yolkanto {
 
@@ -35,6 +36,18 @@ std::string quote(const std::string& text) {
         quoted += c;
     }
     return quoted + '"';
+}
+
+// A token of the script as an error message quotes it: one wrong token of a megabyte must
+// not flood the terminal, so at most its first 200 characters are shown.
+std::string shown(const std::string& token) {
+    constexpr size_t Longest = 200;
+    size_t characters = 0;
+    for (size_t at = 0; at < token.size(); ++at) {
+        bool startsACharacter = (static_cast<unsigned char>(token[at]) & 0xC0) != 0x80;
+        if (startsACharacter && ++characters > Longest) return "\"" + token.substr(0, at) + "...\"";
+    }
+    return "\"" + token + "\"";
 }
 
 bool isHexColourAt(const std::string& line, size_t hash) {
@@ -113,7 +126,7 @@ public:
     }
 
     void end() {
-        if (!atEnd()) throw ScriptError("unexpected \"" + rest() + "\" at the end of the line");
+        if (!atEnd()) throw ScriptError("unexpected " + shown(rest()) + " at the end of the line");
     }
 
 private:
@@ -133,9 +146,9 @@ constexpr long long LargestSeed = 1LL << 62;
 // A whole number within [lowest, highest], as a wait or a coordinate is written.
 long long wholeNumber(const std::string& word, long long lowest, long long highest) {
     auto value = readStrictNumber(word);
-    if (!value || *value != std::trunc(*value)) throw ScriptError("\"" + word + "\" is not a whole number");
+    if (!value || *value != std::trunc(*value)) throw ScriptError(shown(word) + " is not a whole number");
     if (*value < double(lowest) || *value > double(highest))
-        throw ScriptError("\"" + word + "\" is not between " + std::to_string(lowest) + " and " +
+        throw ScriptError(shown(word) + " is not between " + std::to_string(lowest) + " and " +
                           std::to_string(highest));
     return static_cast<long long>(*value);
 }
@@ -203,13 +216,13 @@ public:
         else if (command == "screenshot")
             screenshot(cursor);
         else
-            throw ScriptError("unknown command \"" + command + "\"");
+            throw ScriptError("unknown command " + shown(command));
     }
 
 private:
     Element& element(const std::string& name) {
         auto e = host_.form().find(name);
-        if (!e) throw ScriptError("no element named \"" + name + "\"");
+        if (!e) throw ScriptError("no element named " + shown(name));
         return *e;
     }
 
@@ -257,7 +270,7 @@ private:
         else if (isOneCharacter(name))
             keyboard.character(name);
         else
-            throw ScriptError("unknown key \"" + name + "\"");
+            throw ScriptError("unknown key " + shown(name));
     }
 
     void answer(Cursor& c) {
@@ -276,7 +289,7 @@ private:
         while (!c.atEnd()) {
             auto word = c.word();
             if (word.size() != 1 || !std::isdigit(static_cast<unsigned char>(word[0])))
-                throw ScriptError("\"" + word + "\" is not a digit 0 to 9");
+                throw ScriptError(shown(word) + " is not a digit 0 to 9");
             host_.queueDigit(word[0] - '0');
         }
     }
@@ -315,15 +328,16 @@ private:
             return plainValue(a && a == b ? "true" : "false");
         }
         auto dot = expr.rfind('.');
-        if (dot == std::string::npos) throw ScriptError("\"" + expr + "\" is not something to print");
+        if (dot == std::string::npos) throw ScriptError(shown(expr) + " is not something to print");
         auto& e = element(expr.substr(0, dot));
         return propertyValue(e, expr.substr(dot + 1));
     }
 
-    static std::string trim(std::string s) {
-        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.erase(s.begin());
-        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-        return s;
+    static std::string trim(const std::string& s) {
+        constexpr const char* Blanks = " \t\n\v\f\r";
+        auto first = s.find_first_not_of(Blanks);
+        if (first == std::string::npos) return {};
+        return s.substr(first, s.find_last_not_of(Blanks) + 1 - first);
     }
 
     Picture picture(Element& e) {
@@ -339,7 +353,7 @@ private:
             if (!property) throw ScriptError("\"" + e.name() + "\" has no " + name);
             return property->isText ? textValue(property->text) : plainValue(property->text);
         }
-        throw ScriptError("unknown property \"" + name + "\"");
+        throw ScriptError("unknown property " + shown(name));
     }
 
     void print(Cursor& c) {
@@ -391,7 +405,7 @@ private:
         c.end();
         // At the screen scale Qt is given (QT_SCALE_FACTOR), as the window would show it.
         if (!renderForm(host_.form(), qGuiApp->devicePixelRatio()).save(QString::fromStdString(file), "PNG"))
-            throw ScriptError("cannot write the screenshot \"" + file + "\"");
+            throw ScriptError("cannot write the screenshot " + shown(file));
     }
 
     std::ostream& out_;
@@ -407,11 +421,9 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err, const std:
     int number = 0;
     try {
         Scenario scenario(out, err, programFolder);
-        for (std::string line; std::getline(in, line);) {
-            ++number;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            scenario.run(line, number);
-        }
+        ScriptLines lines(in);
+        for (std::string line; lines.next(line);) scenario.run(line, ++number);
+        if (in.bad()) throw ScriptError("the script cannot be read any further");
         return scenario.failed() ? Failed : Passed;
     } catch (const ScriptError& error) {
         out.flush();

@@ -1,0 +1,15 @@
+// What a GIF says about its first picture, checked before anything is decoded: its size, and
+// whether its compressed data draws every one of its pixels.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace yolkanto {
+
+// Why `bytes` cannot serve as a picture of at most `maxWidth` by `maxHeight` pixels ("is cut
+// short", ...), or nothing when its first picture is whole and within that size.
+std::optional<std::string> gifProblem(std::string_view bytes, int maxWidth, int maxHeight);
+
+}  // namespace yolkanto

@@ -1,0 +1,19 @@
+// Reading a whole file that lies beside the program without ever waiting on it: a regular file
+// only, and only up to a size.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace yolkanto {
+
+struct FileBytes {
+    std::string bytes;
+    std::string problem;  // why there are no bytes ("is not a regular file"), empty when read
+};
+
+// A named pipe, a device or a folder in place of the file is refused before it is opened: a
+// pipe without a writer would hold the window's only thread for ever.
+FileBytes readRegularFile(const std::string& path, std::size_t maxBytes);
+
+}  // namespace yolkanto

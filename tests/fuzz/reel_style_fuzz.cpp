@@ -1,0 +1,88 @@
+// Fuzz target: any bytes as the reel-style files, through reading, checking, decoding, the
+// fallback and drawing. The reels must end up consistent and the money untouched.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/headless_game.h"
+#include "offscreen_app.h"
+#include "qt/painter.h"
+#include "qt/qt_pictures.h"
+#include "shop/handlers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace yolkanto;
+
+class NoBoxes : public MessageBoxes {
+public:
+    Answer askYesNo(const std::string&, const std::string&) override { return Answer::No; }
+    void tell(const std::string&) override {}
+};
+
+std::uint64_t fixedSeed() { return 1; }
+
+// A program folder of our own for the whole run, removed when the process ends.
+const fs::path& programFolder() {
+    static struct Folder {
+        fs::path path = fs::temp_directory_path() / ("yolkanto-fuzz-" + std::to_string(::getpid()));
+        Folder() { fs::create_directories(path / "Data" / "Normal" / "00Path89"); }
+        ~Folder() { fs::remove_all(path); }
+    } folder;
+    return folder.path;
+}
+
+QSize pixelSize(const Element& e) {
+    Rect r = e.windowRect();
+    return QSize(toPixels(r.width), toPixels(r.height));
+}
+
+// One game for the whole run, as the window keeps one: choosing the style again and again is
+// what the player does, and it spares building the window's elements for every input.
+struct GameOverTheFiles {
+    NoBoxes boxes;
+    QtPictureDecoder decoder;
+    std::ostringstream warnings;
+    HeadlessGame host{
+        boxes, decoder, warnings, {.programFolder = programFolder().string(), .clockSeed = fixedSeed}};
+};
+
+GameOverTheFiles& gameOverTheFiles() {
+    static GameOverTheFiles game;
+    return game;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    yolkanto::fuzzing::paintOffScreen();
+    // Every file gets the same bytes: a picture that is read at all is read twelve times, and
+    // one that is refused is refused at the first file.
+    for (auto file : TraditionalStyleFiles)
+        std::ofstream(programFolder().string() + file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+
+    auto& game = gameOverTheFiles();
+    auto& f = game.host.form();
+    game.warnings.str("");
+    LabelBar0_Click(f);
+    bool consistent = f.ImageNumber1.Picture == f.Image5.Picture &&
+                      f.ImageNumber3.Picture == f.Image7.Picture &&
+                      f.ImageRotate31.Picture == f.ImageRotateStyle1.Picture &&
+                      f.ImageRotate32.Picture == f.ImageRotateStyle2.Picture;
+    bool loaded = game.warnings.str().empty();
+    if (!consistent || f.LabelCredit.Caption != "100" ||
+        loaded == (f.Image0.Picture == f.ownTraditionalPictures()[0]))
+        __builtin_trap();
+    // Drawn as a reel draws it: stretched to the reel's size. A whole window per input would
+    // cost ten times the rest.
+    if (loaded && imageOf(f.ImageNumber1.Picture)->scaled(pixelSize(f.ImageNumber1)).isNull())
+        __builtin_trap();
+    return 0;
+}
