@@ -5,6 +5,7 @@
 #include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/no_display.h"
+#include "qt/russian.h"
 #include "qt/screen_platform.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     yolkanto::chooseDisplayConnection();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(yolkanto::ApplicationTitle));
+    // A Wayland compositor finds the game's name and icon in the menu entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(YOLKANTO_DESKTOP_ID));
+    yolkanto::speakRussian(app);
 
     yolkanto::ScreenPlatform screen;
     yolkanto::Game game(screen.platform());

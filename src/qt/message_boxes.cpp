@@ -2,8 +2,10 @@
 #include "qt/message_boxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
+#include "qt/box_buttons.h"
 #include "qt/fonts.h"
 
 namespace yolkanto {
@@ -12,6 +14,11 @@ namespace {
 
 // Message boxes speak in the window's own font.
 void inWindowFont(QMessageBox& box) { box.setFont(qtFont(Font{})); }
+
+// The game's own buttons rather than Qt's standard ones, which Qt's translations would rename.
+QPushButton* addButton(QMessageBox& box, const char* text, QMessageBox::ButtonRole role) {
+    return box.addButton(QString::fromUtf8(text), role);
+}
 
 }  // namespace
 
@@ -23,19 +30,26 @@ void QtMessageBoxes::showOver(QWidget* window, std::function<void()> beforeOpeni
 Answer QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& title) {
     if (beforeOpening_) beforeOpening_();
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(prompt),
-                    QMessageBox::Yes | QMessageBox::No, window_);
+                    QMessageBox::NoButton, window_);
     inWindowFont(box);
-    box.setDefaultButton(QMessageBox::Yes);
-    // Closing the box without choosing answers No: nothing is lost that way.
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    auto yes = addButton(box, YesButtonText, QMessageBox::YesRole);
+    auto no = addButton(box, NoButtonText, QMessageBox::NoRole);
+    // Enter answers Yes; Esc, like closing the box without choosing, answers No: nothing is lost
+    // that way.
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }
 
 void QtMessageBoxes::tell(const std::string& prompt) {
     if (beforeOpening_) beforeOpening_();
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), QString::fromStdString(prompt),
-                    QMessageBox::Ok, window_);
+                    QMessageBox::NoButton, window_);
     inWindowFont(box);
+    auto ok = addButton(box, OkButtonText, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.exec();
 }
 

@@ -8,6 +8,7 @@ from PIL import Image
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PICTURES = os.path.join(ROOT, "assets", "pictures")
+ICONS = os.path.join(ROOT, "assets", "icons")
 HIDPI = os.path.join(ROOT, "assets", "hidpi")
 BUILD_ART = os.path.join(ROOT, "tools", "art", "build-art")
 PYTHON = "/usr/bin/python3"
@@ -25,8 +26,9 @@ def rgba(name, folder=PICTURES):
         return image.convert("RGBA")
 
 
-def build_art(out, dense_out):
-    subprocess.run([PYTHON, BUILD_ART, "--out", out, "--dense-out", dense_out], check=True)
+def build_art(out, dense_out, icons):
+    subprocess.run([PYTHON, BUILD_ART, "--out", out, "--dense-out", dense_out, "--icons", icons],
+                   check=True)
 
 
 def rows(image, top, bottom):

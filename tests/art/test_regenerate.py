@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""The committed pictures and their high-density renderings are what their drawings make today:
-a fresh run of build-art into temporary folders gives the same files with the same pixels, and
-a second run gives the same bytes."""
+"""The committed pictures, their high-density renderings and the desktop's icons are what their
+drawings make today: a fresh run of build-art into temporary folders gives the same files with
+the same pixels, and a second run gives the same bytes."""
 
 import os
 import tempfile
@@ -18,7 +18,8 @@ class Regenerate(unittest.TestCase):
     def setUpClass(cls):
         cls.temp = tempfile.TemporaryDirectory()
         cls.fresh = {name: os.path.join(cls.temp.name, name) for _, name in FOLDERS}
-        artcheck.build_art(cls.fresh["pictures"], cls.fresh["hidpi"])
+        cls.fresh["icons"] = os.path.join(cls.temp.name, "icons")
+        artcheck.build_art(cls.fresh["pictures"], cls.fresh["hidpi"], cls.fresh["icons"])
 
     @classmethod
     def tearDownClass(cls):
@@ -41,7 +42,7 @@ class Regenerate(unittest.TestCase):
     def test_build_is_byte_for_byte_repeatable(self):
         with tempfile.TemporaryDirectory() as again:
             second = {name: os.path.join(again, name) for _, name in FOLDERS}
-            artcheck.build_art(second["pictures"], second["hidpi"])
+            artcheck.build_art(second["pictures"], second["hidpi"], os.path.join(again, "icons"))
             differing = []
             for _, name in FOLDERS:
                 for picture in sorted(os.listdir(self.fresh[name])):
@@ -50,6 +51,17 @@ class Regenerate(unittest.TestCase):
                         if a.read() != b.read():
                             differing.append(picture)
             self.assertEqual(differing, [])
+
+    def test_committed_icons_match_a_fresh_build(self):
+        fresh = self.fresh["icons"]
+        self.assertEqual(sorted(os.listdir(fresh)), sorted(os.listdir(artcheck.ICONS)))
+        differing = []
+        for icon in sorted(os.listdir(fresh)):
+            with open(os.path.join(fresh, icon), "rb") as a, \
+                    open(os.path.join(artcheck.ICONS, icon), "rb") as b:
+                if a.read() != b.read():
+                    differing.append(icon)
+        self.assertEqual(differing, [], "run tools/art/build-art and commit assets/icons")
 
 
 if __name__ == "__main__":

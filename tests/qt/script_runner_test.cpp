@@ -129,7 +129,7 @@ TEST(ScriptRunner, ListsTheMessageBoxesShownSinceTheLastTimeAndThenNoMore) {
     std::string box =
         "Новая игра? | Вы действительно хотите начать новую игру? Ваш текущий результат будет потерян. "
         "Чтобы начать новую игру, нажмите ДА и опять нажмите НОВАЯ ИГРА, чтобы не сбрасывать текущую "
-        "игру, нажмите НЕТ.";
+        "игру, нажмите НЕТ. | [Да] [Нет]";
     EXPECT_EQ(run.out, "messages = \"" + box + " || " + box + "\"\nmessages = \"\"\n");
 }
 

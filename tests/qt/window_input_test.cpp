@@ -1,19 +1,24 @@
 // The window's handling of the player and the clock, in this process off screen: pointers by
 // hit test, clicks as press and release on one element, the text box kept in step both ways,
-// the timer, and message boxes that hold the ticks back while they are open.
+// the timer, and message boxes that hold the ticks back while they are open and answer in Russian.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include "painted_game.h"
 #include "platform/picture_files.h"
@@ -21,6 +26,7 @@
 #include "qt/game_window.h"
 #include "qt/message_boxes.h"
 #include "qt/pointers.h"
+#include "qt/russian.h"
 #include "qt_app.h"
 
 namespace yolkanto::testing {
@@ -177,33 +183,91 @@ void whenABoxOpens(const std::function<void(QMessageBox&)>& act) {
     });
 }
 
-TEST_F(WindowInput, TheNewGameQuestionIsAWarningThatOnlyYesConfirms) {
+// A key as the player presses it while the box is open: to the button that has the focus, from
+// where Qt hands what the button does not take to the box.
+void pressKey(QMessageBox& box, int key) {
+    QWidget* target = box.focusWidget() ? box.focusWidget() : &box;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+std::vector<std::string> buttonTexts(const QMessageBox& box) {
+    std::vector<std::string> texts;
+    for (auto button : box.buttons()) texts.push_back(button->text().toStdString());
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+// With Qt's own Russian loaded, as the program runs: the boxes' own texts must still win.
+QAbstractButton& buttonNamed(const QMessageBox& box, const char* text) {
+    for (auto button : box.buttons())
+        if (button->text() == QString::fromUtf8(text)) return *button;
+    throw std::runtime_error(std::string("no button ") + text);
+}
+
+TEST_F(WindowInput, TheNewGameQuestionIsAWarningInRussianThatOnlyYesConfirms) {
+    speakRussian(app);
     struct Case {
         const char* closedWith;
         std::function<void(QMessageBox&)> close;
         const char* tag;
     } cases[] = {
-        {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, "Unlocked"},
-        {"No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, "Locked"},
-        {"Escape", [](QMessageBox& box) { box.reject(); }, "Locked"},
+        {"Да", [](QMessageBox& box) { buttonNamed(box, "Да").click(); }, "Unlocked"},
+        {"Нет", [](QMessageBox& box) { buttonNamed(box, "Нет").click(); }, "Locked"},
+        {"Enter", [](QMessageBox& box) { pressKey(box, Qt::Key_Return); }, "Unlocked"},
+        {"Esc", [](QMessageBox& box) { pressKey(box, Qt::Key_Escape); }, "Locked"},
+        {"closing the box", [](QMessageBox& box) { box.reject(); }, "Locked"},
     };
     for (auto& c : cases) {
         f.ImageNewGame.Tag = "Locked";
         std::string title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
+        std::vector<std::string> buttons;
         whenABoxOpens([&](QMessageBox& box) {
             title = box.windowTitle().toStdString();
             icon = box.icon();
-            buttons = box.standardButtons();
+            buttons = buttonTexts(box);
             c.close(box);
         });
         click(f.ImageNewGame);
         EXPECT_EQ(title, "Новая игра?") << c.closedWith;
         EXPECT_EQ(icon, QMessageBox::Warning) << c.closedWith;
-        EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No) << c.closedWith;
+        EXPECT_EQ(buttons, (std::vector<std::string>{"Да", "Нет"})) << c.closedWith;
         EXPECT_EQ(f.ImageNewGame.Tag.get(), c.tag) << c.closedWith;
     }
+}
+
+TEST_F(WindowInput, ThePasswordMessageHasARussianOkThatEnterAndEscPress) {
+    speakRussian(app);
+    game.dispatcher.type(f.TextPassword, "sumrak");
+    click(f.ImageCommand3);
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        std::vector<std::string> buttons;
+        bool open = true;
+        whenABoxOpens([&](QMessageBox& box) {
+            buttons = buttonTexts(box);
+            pressKey(box, key);
+            open = box.isVisible();
+        });
+        click(f.LabelTheme3);
+        EXPECT_EQ(buttons, std::vector<std::string>{"ОК"}) << key;
+        EXPECT_FALSE(open) << key;
+    }
+}
+
+// Qt's own texts speak Russian too, whatever the language the program was started in (the tests
+// run with LANG=C): the text box's context menu is one of them.
+TEST_F(WindowInput, TheTextBoxContextMenuIsRussian) {
+    speakRussian(app);
+    auto box = window.findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    std::vector<std::string> texts;
+    for (auto action : menu->actions())
+        if (!action->isSeparator())
+            texts.push_back(action->text().split(QLatin1Char('\t')).first().toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                               "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Message boxes answered by the script: Yes/No from a queue, OK closed at once, the latest recorded.
+// Message boxes answered by the script: Yes/No from a queue, OK closed at once, the latest recorded
+// as "title | prompt | [button] [button]".
 #pragma once
 
 #include <deque>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "platform/services.h"
+#include "qt/box_buttons.h"
 
 namespace yolkanto {
 
@@ -19,14 +21,16 @@ public:
     void queue(Answer answer) { answers_.push_back(answer); }
 
     Answer askYesNo(const std::string& prompt, const std::string& title) override {
-        record(title + " | " + prompt);
+        record(title + " | " + prompt + " | [" + YesButtonText + "] [" + NoButtonText + "]");
         if (answers_.empty()) throw ScriptError("a Yes/No message box came up with no answer queued");
         auto answer = answers_.front();
         answers_.pop_front();
         return answer;
     }
 
-    void tell(const std::string& prompt) override { record(std::string(ApplicationTitle) + " | " + prompt); }
+    void tell(const std::string& prompt) override {
+        record(std::string(ApplicationTitle) + " | " + prompt + " | [" + OkButtonText + "]");
+    }
 
     // The boxes shown since the last call, the latest Kept of them; a script of any length
     // that never asks runs in the same memory.

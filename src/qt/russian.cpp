@@ -1,0 +1,24 @@
+// Qt's own texts in Russian, like the game's.
+#include "qt/russian.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <iostream>
+
+namespace yolkanto {
+
+void speakRussian(QCoreApplication& app) {
+    // The translator belongs to the application and lives as long as it does.
+    auto translator = new QTranslator(&app);
+    auto folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load(QStringLiteral("qtbase_ru"), folder)) {
+        QCoreApplication::installTranslator(translator);
+        return;
+    }
+    delete translator;
+    std::cerr << "yolkanto: Qt's Russian texts (qtbase_ru.qm) are not in " << folder.toStdString()
+              << "; Qt's own texts stay English\n";
+}
+
+}  // namespace yolkanto
