@@ -1,9 +1,7 @@
 // Spins a second: the whole game on the virtual clock, one spin after another, and the mean prize.
-#include "game/prize_table.h"
+#include "game/evaluation.h"
+#include "host/headless_game.h"
 #include "platform/number_text.h"
-#include "platform/picture_files.h"
-#include "platform/random.h"
-#include "window/game.h"
 
 #include <array>
 #include <chrono>
@@ -32,33 +30,21 @@ public:
 };
 
 // The return of one spin in rings when every digit is equally likely: each of the thousand
-// outcomes scored by the first row of the prize table that it satisfies.
+// outcomes scored by the game's own evaluation.
 double exactReturn() {
     double total = 0;
-    for (int outcome = 0; outcome < 1000; ++outcome) {
-        const int reels[] = {outcome / 100, outcome / 10 % 10, outcome % 10};
-        for (auto& row : PrizeTable) {
-            bool holds = true;
-            for (int reel = 0; reel < row.reels; ++reel) holds = holds && reels[reel] == row.symbol;
-            if (holds) {
-                total += row.prize;
-                break;
-            }
-        }
-    }
+    for (int outcome = 0; outcome < 1000; ++outcome)
+        total += prizeFor({outcome / 100, outcome / 10 % 10, outcome % 10}).value_or(0);
     return total / 1000;
 }
 
 struct Player {
-    Game& game;
-    Form1& f = game.form;
-    Dispatcher& d = game.dispatcher;
+    HeadlessGame& game;
+    Form1& f = game.form();
+    Dispatcher& d = game.dispatcher();
 
-    void click(Element& e) {
-        Rect r = e.windowRect();
-        d.clickAt(r.left + r.width / 2, r.top + r.height / 2);
-    }
-    void wait(std::int64_t ms) { d.advanceTo(d.now() + ms); }
+    void click(Element& e) { game.click(e); }
+    void wait(std::int64_t ms) { game.wait(ms); }
 
     // Click, three stops and the evaluation; a win, and the end of the money, are ended by a
     // confirmed new game. Returns the prize in rings.
@@ -85,16 +71,12 @@ int main(int argc, char** argv) {
     const long spins = argc > 1 ? std::atol(argv[1]) : 1000000;
     NoPixels decoder;
     AlwaysYes boxes;
-    PictureFiles files("/nonexistent", decoder);
-    Generator random;
     std::ostringstream warnings;
-    Platform platform{boxes, random, files, decoder, [] { return std::uint64_t{20261213}; }, warnings};
-    Game game(platform);
-    game.dispatcher.load();
+    HeadlessGame game(boxes, decoder, warnings, {.clockSeed = [] { return std::uint64_t{20261213}; }});
     Player player{game};
 
     double sum = 0, sumOfSquares = 0;
-    auto eventsBefore = game.dispatcher.eventsDelivered();
+    auto eventsBefore = game.dispatcher().eventsDelivered();
     auto start = std::chrono::steady_clock::now();
     std::clock_t cpuStart = std::clock();
     for (long n = 0; n < spins; ++n) {
@@ -104,7 +86,7 @@ int main(int argc, char** argv) {
     }
     std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    auto events = game.dispatcher.eventsDelivered() - eventsBefore;
+    auto events = game.dispatcher().eventsDelivered() - eventsBefore;
 
     double mean = sum / spins;
     double deviation = std::sqrt((sumOfSquares / spins - mean * mean) * spins / (spins - 1));
@@ -118,7 +100,7 @@ int main(int argc, char** argv) {
     std::printf("events:              %llu, %.1f per spin\n", (unsigned long long)events,
                 double(events) / spins);
     std::printf("events per second:   %.0f\n", events / seconds.count());
-    std::printf("virtual time:        %.0f s\n", game.dispatcher.now() / 1000.0);
+    std::printf("virtual time:        %.0f s\n", game.dispatcher().now() / 1000.0);
     std::printf("mean prize:          %.4f rings per spin (standard error %.4f)\n", mean, standardError);
     std::printf("exact return:        %.4f rings per spin, from the prize table\n", expected);
     std::printf("difference:          %+.2f standard errors: %s\n", z,

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "../tests/qt/x_display.h"
+#include "machine/game.h"
 #include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
-#include "window/game.h"
 
 namespace {
 

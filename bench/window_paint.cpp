@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "../tests/qt/x_display.h"
+#include "machine/game.h"
 #include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/painter.h"
 #include "qt/screen_platform.h"
-#include "window/game.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "../tests/qt/x_display.h"
+#include "machine/game.h"
 #include "mouse.h"
 #include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
-#include "window/game.h"
 
 namespace {
 

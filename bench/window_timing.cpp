@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../tests/qt/x_display.h"
+#include "machine/game.h"
 #include "mouse.h"
 #include "platform/picture_files.h"
 #include "platform/random.h"
@@ -18,7 +19,6 @@
 #include "qt/message_boxes.h"
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
-#include "window/game.h"
 
 namespace {
 

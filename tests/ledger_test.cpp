@@ -1,11 +1,9 @@
 // Money is never made or lost: long random sessions, kept in step with a ledger of our own.
 #include "form/texts.h"
+#include "host/headless_game.h"
 #include "platform/number_text.h"
-#include "platform/picture_files.h"
-#include "platform/random.h"
 #include "support/prize_rule.h"
 #include "support/test_game.h"
-#include "window/game.h"
 
 #include <gtest/gtest.h>
 
@@ -252,10 +250,11 @@ struct Seen {
 
 class Session {
 public:
-    Session(bool parking, unsigned seed) : pick_(seed), game_(platform_) {
-        game_.dispatcher.setParking(parking);
+    Session(bool parking, unsigned seed)
+        : pick_(seed),
+          host_(boxes_, decoder_, warnings_,
+                {.clockSeed = [] { return std::uint64_t{1}; }, .parking = parking}) {
         boxes_.meanwhile = [this] { clickAboutDuringABox(); };
-        game_.dispatcher.load();
     }
 
     const Ledger::Tally& tally() const { return ledger.tally; }
@@ -413,7 +412,7 @@ private:
             }
             for (int reel : reels) {
                 draws_.push_back(reel);
-                random_.queueDigit(reel);
+                host_.queueDigit(reel);
             }
         }
     }
@@ -554,12 +553,9 @@ private:
     std::deque<int> draws_;
     Boxes boxes_;
     FakeDecoder decoder_;
-    PictureFiles files_{"/nonexistent", decoder_};
-    Generator generator_{7};
-    ScriptedRandom random_{generator_};
     std::ostringstream warnings_;
-    Platform platform_{boxes_, random_, files_, decoder_, [] { return std::uint64_t{1}; }, warnings_};
-    Game game_;
+    HeadlessGame host_;
+    Game& game_ = host_.game();
     Form1& f = game_.form;
     Ledger ledger{draws_};
     std::vector<Element*> clickable_ = clickableElements(game_.form);
@@ -610,7 +606,7 @@ TEST_P(LedgerSessions, ClicksAnywhereAtAnyMomentNeitherMakeNorLoseMoney) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, LedgerSessions, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "parked" : "everyTick"; });
+                         [](const auto& test) { return test.param ? "parked" : "everyTick"; });
 
 TEST(PlayersSession, EndsTheSameWithAndWithoutParking) {
     for (unsigned seed = 1; seed <= 2; ++seed) {

@@ -192,7 +192,7 @@ std::string difference(TestGame& a, TestGame& plain) {
     auto& ea = a.f().elements();
     auto& eb = plain.f().elements();
     for (size_t i = 0; i < ea.size(); ++i)
-        for (auto property : AllProperties) {
+        for (auto [word, property] : PropertyNames) {
             auto va = propertyText(*ea[i], property), vb = propertyText(*eb[i], property);
             if (va != vb)
                 return ea[i]->name() + " property " + std::to_string(int(property)) + ": " +

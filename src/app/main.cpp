@@ -1,12 +1,12 @@
 // Yolkanto: the game window.
 #include <QApplication>
 
+#include "machine/game.h"
 #include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/no_display.h"
 #include "qt/russian.h"
 #include "qt/screen_platform.h"
-#include "window/game.h"
 
 int main(int argc, char** argv) {
     yolkanto::endCalmlyWithoutADisplay();

@@ -74,14 +74,15 @@ void apply(Element& e, const layout::Row& row, Platform& platform) {
         break;
     }
     case Kind::Shape: static_cast<Shape&>(e).widthPixels = row.widthPixels; break;
-    case Kind::Timer: static_cast<Timer&>(e).Interval.setInitial(row.interval); break;
+    // A timer's interval and start come with its handlers, in the game's timer table.
+    case Kind::Timer:
     case Kind::Window: break;
     }
 }
 
 }  // namespace
 
-Form1::Form1(Platform& platform) : Window(*this, "Form1"), platform(platform) {
+Form1::Form1(Platform& services) : Window(*this, "Form1"), platform(services) {
     Caption.setInitial(texts::WindowCaption);
     BackColor.setInitial(layout::B1);
     Picture.setInitial(makePicture("Form1", platform.decoder.decodeBuiltIn("ImageBang.gif")));
@@ -102,9 +103,9 @@ Form1::Form1(Platform& platform) : Window(*this, "Form1"), platform(platform) {
         if (e != this && !e->container()) throw std::logic_error("no place for " + e->name());
 
     auto holders = symbolHolders();
-    for (int k = 0; k < 10; ++k) ownTraditional_[k] = holders[k]->Picture;
-    ownTraditional_[10] = ImageRotateStyle1.Picture;
-    ownTraditional_[11] = ImageRotateStyle2.Picture;
+    for (int k = 0; k < SymbolCount; ++k) ownTraditional_[k] = holders[k]->Picture;
+    ownTraditional_[StripFrameA] = ImageRotateStyle1.Picture;
+    ownTraditional_[StripFrameB] = ImageRotateStyle2.Picture;
 }
 
 }  // namespace yolkanto

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "form/symbols.h"
 #include "platform/element.h"
 #include "platform/model.h"
 #include "platform/services.h"
@@ -119,13 +120,13 @@ public:
 
     // clang-format on
     // Symbol k is the picture of Image<k>.
-    std::array<Image*, 10> symbolHolders() {
+    std::array<Image*, SymbolCount> symbolHolders() {
         return {&Image0, &Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9};
     }
 
-    // The traditional reel style as the window carries it: symbols 0 to 9, then strip frames A
-    // and B. The reels fall back on these when the style's files cannot be read.
-    const std::array<yolkanto::Picture, 12>& ownTraditionalPictures() const { return ownTraditional_; }
+    // The traditional reel style as the window carries it. The reels fall back on these when
+    // the style's files cannot be read.
+    const PictureSet& ownTraditionalPictures() const { return ownTraditional_; }
 
     // The shop's prices as numbers, in the catalogue's order: read from the options' Tags the
     // first time the shop needs them, since they are fixed.
@@ -137,7 +138,7 @@ public:
     }
 
 private:
-    std::array<yolkanto::Picture, 12> ownTraditional_;
+    PictureSet ownTraditional_;
 };
 
 }  // namespace yolkanto

@@ -1,5 +1,6 @@
 // The window as it opens: every element's place, looks and state, one table per container.
 #include "form/layout_row.h"
+#include "form/tags.h"
 #include "form/texts.h"
 
 namespace yolkanto::layout {
@@ -70,8 +71,8 @@ const std::vector<Table>& tables() {
             at("Frame2",             120, 4560, 4815,  615).says("Деньги").backColour(B1),
             at("Frame1",             120, 3840, 2415,  615).says("Выигрыш").backColour(B1),
             // Command row
-            at("ImageNewGame",      2520, 7440, 2490,  495).shows("ImageNG0.gif").tagged("Locked").buttonPointer(),
-            at("ImageCommand1",        0, 7440, 2490,  495).shows("ImageC10.gif").tagged("0").buttonPointer(),
+            at("ImageNewGame",      2520, 7440, 2490,  495).shows("ImageNG0.gif").tagged(tags::Locked).buttonPointer(),
+            at("ImageCommand1",        0, 7440, 2490,  495).shows("ImageC10.gif").tagged(tags::NotPaused).buttonPointer(),
             // Picture area
             line("Line25",          5160, 3360, 9960, 3360),
             line("Line19",          9960,  240, 9960, 3600),
@@ -148,12 +149,12 @@ const std::vector<Table>& tables() {
             at("LabelDec1",            0,    0,  615, 3735).colours(B2, Colour::rgb(0x000000)),
             at("LabelDec2",         4320,    0, 6015, 3735).backColour(B2),
             at("LabelDec3",          600,    0, 3735,  495).backColour(B2),
-            timer("Timer1", 125).disabled(),
-            timer("Timer2", 500).disabled(),
-            timer("Timer3", 1).disabled(),
-            timer("Timer4", 100).disabled(),
-            timer("Timer5", 500),
-            timer("TimerAnimation", 100).disabled(),
+            timer("Timer1"),
+            timer("Timer2"),
+            timer("Timer3"),
+            timer("Timer4"),
+            timer("Timer5"),
+            timer("TimerAnimation"),
         }},
         {"Frame1", {
             at("Label7",            1800,  240,  495,  255).colours(B2, T).says("колец"),
@@ -162,18 +163,18 @@ const std::vector<Table>& tables() {
         {"Frame10", {
             at("LabelBetPlus",      2040,  240,  255,  255).colours(B2, T).withFont(Bold).centred().says(">"),
             at("LabelBetMinus",      120,  240,  255,  255).colours(B2, T).withFont(Bold).centred().says("<").disabled(),
-            at("LabelBet",           480,  240, 1455,  255).colours(B2, T).withFont(Bold).centred().says("5"),
+            at("LabelBet",           480,  240, 1455,  255).colours(B2, T).withFont(Bold).centred().says(texts::StartingBet),
         }},
         {"Frame2", {
             at("Label8",            4200,  240,  495,  255).colours(B2, T).says("    $"),
-            at("LabelCredit",        120,  240, 4095,  255).colours(B2, T).withFont(Bold).says("100"),
+            at("LabelCredit",        120,  240, 4095,  255).colours(B2, T).withFont(Bold).says(texts::StartingCredit),
         }},
         {"Frame3", {
             at("Label6",             120,  240, 4575, 1695).colours(B2, T).says(texts::Rules),
         }},
         {"Frame5", {
-            at("ImageCommand8",     3480, 2880, 1215,  495).shows("ImageC80.gif").tagged("Enabled").buttonPointer(),
-            at("ImageCommand7",      120, 2880, 1215,  495).shows("ImageC70.gif").tagged("Enabled").buttonPointer(),
+            at("ImageCommand8",     3480, 2880, 1215,  495).shows("ImageC80.gif").tagged(tags::Enabled).buttonPointer(),
+            at("ImageCommand7",      120, 2880, 1215,  495).shows("ImageC70.gif").tagged(tags::Enabled).buttonPointer(),
             at("ImageS",             600, 1320,  255,  255).shows("ImageS.bmp").stretched().hidden(),
             at("ImageR",             240, 1320,  255,  255).shows("ImageR.jpg").stretched().hidden(),
             at("Imagechanging",     1560, 1320, 1695, 1575).shows("ImageS.bmp").stretched().tagged("0"),
@@ -183,8 +184,8 @@ const std::vector<Table>& tables() {
             at("Label14",            120,  960, 1095,  255).colours(B2, T).says("Сумма колец:"),
             at("Label13",            960, 3000, 2895,  255).backColour(B2),
             at("Label12",            120,  240, 4575,  615).colours(B2, T).says(texts::GambleHint),
-            timer("Timer6", 100),
-            timer("Timer7", 1500).disabled(),
+            timer("Timer6"),
+            timer("Timer7"),
         }},
         {"FrameShop", {
             at("OptionBlink3",       240, 5160, 3495,  255).colours(Plum, Pink).says("Super! (5000$)").tagged("5000"),
@@ -207,8 +208,8 @@ const std::vector<Table>& tables() {
             at("Label18",            120, 3600, 3735,  255).colours(B2, T).says("Барабаны"),
             at("LabelMoney",         120, 5520, 3735,  375).colours(B2, T).withFont(MoneyFont).says("0"),
             at("Label17",            120, 1920, 3735,  255).colours(B2, T).says("Темы"),
-            timer("Timer8", 1),
-            timer("Timer9", 1000),
+            timer("Timer8"),
+            timer("Timer9"),
         }},
         {"FrameBought", {
             at("Frame11",           2040,  240, 1815, 1095).says("Мигание").backColour(B1),

@@ -30,7 +30,6 @@ struct Row {
     bool stretch = false;
     Pointer pointer = Pointer::Standard;
     int widthPixels = 1;
-    int interval = 0;
 
     // clang-format off
     constexpr Row hidden() const { Row r = *this; r.shown = false; return r; }
@@ -47,7 +46,6 @@ struct Row {
     constexpr Row stretched() const { Row r = *this; r.stretch = true; return r; }
     constexpr Row buttonPointer() const { Row r = *this; r.pointer = Pointer::Button; return r; }
     constexpr Row pixelsWide(int px) const { Row r = *this; r.widthPixels = px; return r; }
-    constexpr Row ticksEvery(int ms) const { Row r = *this; r.interval = ms; return r; }
     // clang-format on
 };
 
@@ -62,7 +60,7 @@ constexpr Row at(const char* name, int left, int top, int width, int height) {
 // A line from (x1, y1) to (x2, y2).
 constexpr Row line(const char* name, int x1, int y1, int x2, int y2) { return at(name, x1, y1, x2, y2); }
 
-constexpr Row timer(const char* name, int interval) { return at(name, 0, 0, 0, 0).ticksEvery(interval); }
+constexpr Row timer(const char* name) { return at(name, 0, 0, 0, 0); }
 
 // The elements of one container, front to back.
 struct Table {

@@ -30,6 +30,10 @@ inline constexpr const char* AdvertStrip = "Клуб «Снежок»: ёлка 
 inline constexpr const char* AdvertColumn = "Клуб «Снежок» ждёт Вас! www.snezhok-club.example";
 inline constexpr const char* Credits = "Алексей Снегирёв, декабрь 2005 года.";
 
+// The credit and the bet a game starts with.
+inline constexpr const char* StartingCredit = "100";
+inline constexpr const char* StartingBet = "5";
+
 inline constexpr const char* GameOver = "Игра закончена!";
 
 inline constexpr const char* NewGameQuestion =

@@ -2,21 +2,18 @@
 #pragma once
 
 #include "form/form1.h"
+#include "game/button_looks.h"
 
 namespace yolkanto {
 
 // The spin button available with its normal look, then both bet arrows.
 inline void giveBackSpinAndBet(Form1& f) {
-    f.ImageCommand1.Enabled = true;
-    f.ImageCommand1.Picture = f.ImageC10.Picture;
+    show(f, SpinButton, Look::Available);
     f.LabelBetPlus.Enabled = true;
     f.LabelBetMinus.Enabled = true;
 }
 
 // The spin button unavailable, with the look that says so.
-inline void lockSpinButton(Form1& f) {
-    f.ImageCommand1.Enabled = false;
-    f.ImageCommand1.Picture = f.ImageC1na.Picture;
-}
+inline void lockSpinButton(Form1& f) { show(f, SpinButton, Look::Unavailable); }
 
 }  // namespace yolkanto

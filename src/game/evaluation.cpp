@@ -1,6 +1,7 @@
 // Timer3 judges a finished spin: clears the strips, ends the game at a credit of 0, scores it.
 #include "game/evaluation.h"
 
+#include "form/reels.h"
 #include "form/texts.h"
 #include "game/controls.h"
 #include "game/gamble_limit.h"
@@ -27,9 +28,8 @@ std::optional<int> prizeFor(const std::array<std::optional<int>, 3>& reels) {
 }
 
 void Timer3_Timer(Form1& f) {
-    f.ImageRotate2.Tag = "0";
-    f.ImageRotate22.Tag = "0";
-    f.ImageRotate32.Tag = "0";
+    auto all = reels(f);
+    for (auto& reel : all) reel.frameB.Tag = "0";
     f.ImageRotate31.Visible = false;
     f.ImageRotate32.Visible = false;
 
@@ -39,7 +39,7 @@ void Timer3_Timer(Form1& f) {
     }
 
     auto prize = prizeFor(
-        {symbolShown(f, f.ImageNumber1), symbolShown(f, f.ImageNumber2), symbolShown(f, f.ImageNumber3)});
+        {symbolShown(f, all[0].result), symbolShown(f, all[1].result), symbolShown(f, all[2].result)});
     if (!prize) return;
     f.LabelPrize.Caption = writeNumber(readNumber(f.LabelPrize.Caption) + *prize);
     f.LabelBetPlus.Enabled = false;

@@ -1,4 +1,6 @@
 // The double-up gamble: a portrait flips between hero and rival; hitting the hero doubles the stake.
+#include "form/tags.h"
+#include "game/button_looks.h"
 #include "game/gamble_limit.h"
 #include "game/handlers.h"
 #include "game/rules.h"
@@ -8,8 +10,7 @@ namespace yolkanto {
 
 void offerGambleWithinLimit(Form1& f) {
     bool withinLimit = 2 * readNumber(f.Labelfinalprize.Caption) <= LargestStake;
-    f.ImageCommand7.Enabled = withinLimit;
-    f.ImageCommand7.Picture = withinLimit ? f.ImageC70.Picture : f.ImageC7na.Picture;
+    show(f, GambleButton, withinLimit ? Look::Available : Look::Unavailable);
 }
 
 void Timer6_Timer(Form1& f) {
@@ -24,11 +25,9 @@ void Timer6_Timer(Form1& f) {
 
 void ImageCommand7_Click(Form1& f) {
     // A collect pressed a moment earlier has already taken the stake.
-    if (f.ImageCommand8.Tag == "Pressed") return;
-    f.ImageCommand7.Enabled = false;
-    f.ImageCommand7.Picture = f.ImageC71.Picture;
-    f.ImageCommand8.Enabled = false;
-    f.ImageCommand8.Picture = f.ImageC8na.Picture;
+    if (f.ImageCommand8.Tag == tags::Pressed) return;
+    show(f, GambleButton, Look::Pressed);
+    show(f, CollectButton, Look::Unavailable);
     f.Timer6.Enabled = false;
     f.Timer7.Enabled = true;
     f.TimerAnimation.Enabled = true;
@@ -38,17 +37,14 @@ void Timer7_Timer(Form1& f) {
     if (f.Imagechanging.Picture == f.ImageS.Picture) {
         f.Labelfinalprize.Caption = writeNumber(2 * readNumber(f.Labelfinalprize.Caption));
         offerGambleWithinLimit(f);
-        f.ImageCommand8.Enabled = true;
-        f.ImageCommand8.Picture = f.ImageC80.Picture;
+        show(f, CollectButton, Look::Available);
         f.Timer6.Enabled = true;
         f.Timer7.Enabled = false;
     }
     if (f.Labelfinalprize.Caption == "0") {
         f.Frame5.Visible = false;
-        f.ImageCommand7.Enabled = true;
-        f.ImageCommand7.Picture = f.ImageC70.Picture;
-        f.ImageCommand8.Enabled = true;
-        f.ImageCommand8.Picture = f.ImageC80.Picture;
+        show(f, GambleButton, Look::Available);
+        show(f, CollectButton, Look::Available);
         f.Timer6.Enabled = true;
         f.Timer7.Enabled = false;
         f.LabelPrize.Caption = "0";
@@ -59,7 +55,7 @@ void Timer7_Timer(Form1& f) {
 
 void ImageCommand8_Click(Form1& f) {
     f.ImageCommand8.Picture = f.ImageC81.Picture;
-    f.ImageCommand8.Tag = "Pressed";
+    f.ImageCommand8.Tag = tags::Pressed;
     f.TimerAnimation.Enabled = true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form/form1.h"
+#include "form/tags.h"
 #include "platform/number_text.h"
 
 namespace yolkanto {
@@ -9,9 +10,9 @@ namespace yolkanto {
 inline bool spinRolling(const Form1& f) { return f.Timer2.Enabled; }
 
 // From reel 1's stop until the evaluation's first tick, reel 1's strip counter carries the stop
-// mark (99 and up; 0 to 2 while it rolls or rests): the spin has stopped reels nobody has scored.
+// mark (the stop mark and up; 0 to 2 while it rolls or rests): the spin has stopped reels nobody has scored.
 inline bool stoppedReelsAwaitJudgement(const Form1& f) {
-    return readStrictNumber(f.ImageRotate2.Tag).value_or(0) >= 99;
+    return readStrictNumber(f.ImageRotate2.Tag).value_or(0) >= tags::StopMarkValue;
 }
 
 // Between the third stop and the evaluation's first tick: the whole result waits to be scored.

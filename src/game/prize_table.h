@@ -3,11 +3,11 @@
 
 #include <array>
 
+#include "form/symbols.h"
+
 namespace yolkanto {
 
 enum Symbol : int { Ring, Bar, Spin, Pompel, Lirra, Grumbo, Velto, Zorvo, Team, Emerald };
-
-inline constexpr int SymbolCount = 10;
 
 // A row pays when the first `reels` reels, counted from the left, all show `symbol`.
 struct PrizeRow {

@@ -2,6 +2,9 @@
 #include <cmath>
 #include <string>
 
+#include "form/reels.h"
+#include "form/symbols.h"
+#include "form/tags.h"
 #include "game/controls.h"
 #include "game/handlers.h"
 #include "platform/number_text.h"
@@ -10,25 +13,13 @@ namespace yolkanto {
 
 namespace {
 
-struct Reel {
-    Image& result;
-    Image& frameA;
-    Image& frameB;  // its Tag is the strip phase counter
-};
-
-std::array<Reel, 3> reels(Form1& f) {
-    return {{{f.ImageNumber1, f.ImageRotate1, f.ImageRotate2},
-             {f.ImageNumber2, f.ImageRotate21, f.ImageRotate22},
-             {f.ImageNumber3, f.ImageRotate31, f.ImageRotate32}}};
-}
-
 void raise(Property<std::string>& counter) { counter = writeNumber(*readStrictNumber(counter) + 1); }
 
 void drawSymbol(Form1& f, Image& result) {
     int digit = std::min(9, int(std::floor(10.0 * f.platform.random.next())));
     f.LabelGenerator.Caption = std::to_string(digit);
     auto holders = f.symbolHolders();
-    for (int k = 0; k < 10; ++k)
+    for (int k = 0; k < SymbolCount; ++k)
         if (f.LabelGenerator.Caption == std::to_string(k)) result.Picture = holders[k]->Picture;
 }
 
@@ -61,7 +52,7 @@ void Timer2_Timer(Form1& f) {
             stop(f, reel);
             reel.frameA.Visible = false;
             reel.frameB.Visible = false;
-            reel.frameB.Tag = "99";
+            reel.frameB.Tag = tags::StopMark;
         }
     }
     if (all[2].result.Tag == "3") {

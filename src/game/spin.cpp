@@ -1,4 +1,6 @@
 // Spin start, and the guard that keeps the spin button unavailable while a spin is unaffordable.
+#include "form/reels.h"
+#include "form/tags.h"
 #include "game/controls.h"
 #include "game/handlers.h"
 #include "game/phases.h"
@@ -26,14 +28,14 @@ void ImageCommand1_Click(Form1& f) {
     // abandon one still rolling or a result not yet scored, nor run beside a prize in play:
     // the count that a new game starts gives the button and the arrows back mid-spin.
     if (!betIsPlayable(f) || spinRolling(f) || resultAwaitingJudgement(f) || prizeInPlay(f)) return;
-    for (auto result : {&f.ImageNumber1, &f.ImageNumber2, &f.ImageNumber3}) result->Visible = false;
-    for (auto result : {&f.ImageNumber1, &f.ImageNumber2, &f.ImageNumber3}) result->Tag = "0";
+    auto all = reels(f);
+    for (auto& reel : all) reel.result.Visible = false;
+    for (auto& reel : all) reel.result.Tag = "0";
     f.Timer1.Enabled = true;
     f.Timer2.Enabled = true;
     f.Timer3.Enabled = false;
     f.LabelCredit.Caption = writeNumber(credit(f) - bet(f));
-    f.ImageCommand1.Enabled = false;
-    f.ImageCommand1.Picture = f.ImageC11.Picture;
+    show(f, SpinButton, Look::Pressed);
     f.LabelBetPlus.Enabled = false;
     f.LabelBetMinus.Enabled = false;
     f.TimerAnimation.Enabled = true;
@@ -45,13 +47,12 @@ void spinGuard(Form1& f) {
     bool playable = betIsPlayable(f);
     if (!playable) {
         lockSpinButton(f);
-        f.ImageCommand1.Tag = "Paused By Timer 8";
+        f.ImageCommand1.Tag = tags::PausedByTimer8;
     }
     // A pause outlives a gamble or a count: their own ends give the button back.
-    if (playable && f.ImageCommand1.Tag == "Paused By Timer 8" && !prizeInPlay(f)) {
-        f.ImageCommand1.Enabled = true;
-        f.ImageCommand1.Picture = f.ImageC10.Picture;
-        f.ImageCommand1.Tag = "0";
+    if (playable && f.ImageCommand1.Tag == tags::PausedByTimer8 && !prizeInPlay(f)) {
+        show(f, SpinButton, Look::Available);
+        f.ImageCommand1.Tag = tags::NotPaused;
     }
 }
 

@@ -16,6 +16,10 @@ class Element;
 
 enum class Kind { Window, Label, Image, Frame, Option, Command, TextBox, Line, Shape, Timer };
 
+// GCC takes the enumerator Picture for a shadow of the type Picture, which a scoped enumerator
+// can never be mistaken for.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class PropertyName {
     Caption,
     Tag,
@@ -29,6 +33,7 @@ enum class PropertyName {
     Picture,
     Interval
 };
+#pragma GCC diagnostic pop
 
 // Whether a change of the property can change what the window shows.
 enum class Shows { Yes, No };

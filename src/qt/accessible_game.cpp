@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "form/spoken.h"
+#include "machine/spoken_names.h"
 #include "qt/painter.h"
-#include "window/spoken_names.h"
 
 namespace yolkanto {
 

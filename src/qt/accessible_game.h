@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "machine/game.h"
 #include "platform/keyboard.h"
-#include "window/game.h"
 
 namespace yolkanto {
 

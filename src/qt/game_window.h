@@ -11,10 +11,10 @@
 #include <functional>
 #include <optional>
 
+#include "machine/game.h"
 #include "qt/accessible_game.h"
 #include "qt/changed_area.h"
 #include "qt/message_boxes.h"
-#include "window/game.h"
 
 namespace yolkanto {
 

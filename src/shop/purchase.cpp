@@ -1,5 +1,4 @@
 // Buying: the sweep that keeps affordable items available, and "Купить!".
-#include "game/handlers.h"
 #include "platform/number_text.h"
 #include "shop/catalogue.h"
 #include "shop/handlers.h"
@@ -21,11 +20,6 @@ void affordabilitySweep(Form1& f) {
     double money = readNumber(f.LabelMoney.Caption);
     auto& price = prices(f);
     for (size_t i = 0; i < Catalogue.size(); ++i) (f.*Catalogue[i].option).Enabled = !(price[i] > money);
-}
-
-void Timer8_Timer(Form1& f) {
-    affordabilitySweep(f);
-    spinGuard(f);
 }
 
 void Command9_Click(Form1& f) {

@@ -9,13 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "host/headless_game.h"
 #include "offscreen_app.h"
-#include "platform/picture_files.h"
-#include "platform/random.h"
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
 #include "shop/handlers.h"
-#include "window/game.h"
 
 namespace {
 
@@ -49,13 +47,10 @@ QSize pixelSize(const Element& e) {
 // what the player does, and it spares building the window's elements for every input.
 struct GameOverTheFiles {
     NoBoxes boxes;
-    Generator random{1};
     QtPictureDecoder decoder;
-    PictureFiles files{programFolder().string(), decoder};
     std::ostringstream warnings;
-    Platform platform{boxes, random, files, decoder, fixedSeed, warnings};
-    Game game{platform};
-    GameOverTheFiles() { game.dispatcher.load(); }
+    HeadlessGame host{
+        boxes, decoder, warnings, {.programFolder = programFolder().string(), .clockSeed = fixedSeed}};
 };
 
 GameOverTheFiles& gameOverTheFiles() {
@@ -74,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     auto& game = gameOverTheFiles();
-    auto& f = game.game.form;
+    auto& f = game.host.form();
     game.warnings.str("");
     LabelBar0_Click(f);
     bool consistent = f.ImageNumber1.Picture == f.Image5.Picture &&

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(HelpTextsAndCaptions, PainterText,
                          ::testing::Values(Fit{"Label6", 8}, Fit{"LabelText1", 7}, Fit{"Label14", 1},
                                            Fit{"Label2", 1}, Fit{"Label3", 1}, Fit{"Label10", 1},
                                            Fit{"Label9", 2}, Fit{"Label7", 1}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // The rows of `area` in which anything but the colour of its top left pixel is drawn.
 std::vector<int> inkedRows(const QImage& image, const QRect& area) {

@@ -38,32 +38,15 @@ void RecordingBoxes::tell(const std::string& prompt) {
     if (whileOpen) whileOpen();
 }
 
-namespace {
-std::uint64_t fixedSeed() { return 42; }
-}  // namespace
-
-std::optional<std::string> propertyText(Element& e, PropertyName name) {
-    auto ref = e.property(name);
-    if (auto p = std::get_if<Property<std::string>*>(&ref)) return (**p).get();
-    if (auto p = std::get_if<Property<bool>*>(&ref)) return (**p).get() ? "true" : "false";
-    if (auto p = std::get_if<Property<Colour>*>(&ref)) return (**p).get().text();
-    if (auto p = std::get_if<Property<int>*>(&ref)) return std::to_string((**p).get());
-    if (auto p = std::get_if<Property<Picture>*>(&ref)) return (**p).get() ? (**p).get()->name : "none";
-    return std::nullopt;
-}
-
 TestGame::TestGame(TestOptions options)
-    : files(options.programFolder, decoder),
-      wakeLikeTheWindow_(options.wakeLikeTheWindow),
-      platform_{boxes, random_, files, decoder, fixedSeed, warnings},
-      game_(platform_) {
-    game_.dispatcher.setParking(options.parking);
-    game_.dispatcher.setDeferral(options.deferral);
-    game_.dispatcher.load();
-}
+    : wakeLikeTheWindow_(options.wakeLikeTheWindow),
+      host_(boxes, decoder, warnings,
+            {.programFolder = options.programFolder,
+             .parking = options.parking,
+             .deferral = options.deferral}) {}
 
 void TestGame::wait(std::int64_t ms) {
-    auto& d = game_.dispatcher;
+    auto& d = host_.dispatcher();
     auto until = d.now() + ms;
     if (!wakeLikeTheWindow_) return d.advanceTo(until);
     while (auto due = d.nextDue()) {
@@ -72,14 +55,9 @@ void TestGame::wait(std::int64_t ms) {
         ++wakeUps;
     }
     // The moment something else happens: what the game did meanwhile without waking must not show.
-    auto seen = game_.form.seenRevision();
+    auto seen = host_.form().seenRevision();
     d.advanceTo(until, Catchup::OnceEach);
-    lateVisibleChanges += seen != game_.form.seenRevision();
-}
-
-void TestGame::click(Element& e) {
-    Rect r = e.windowRect();
-    game_.dispatcher.clickAt(r.left + r.width / 2, r.top + r.height / 2);
+    lateVisibleChanges += seen != host_.form().seenRevision();
 }
 
 }  // namespace yolkanto::testing

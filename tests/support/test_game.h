@@ -3,24 +3,22 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/picture_files.h"
-#include "platform/random.h"
+#include "host/headless_game.h"
+#include "host/property_text.h"
 #include "platform/services.h"
-#include "window/game.h"
 
 namespace yolkanto::testing {
 
 // Pixels that stand for a decoded picture; the rules never look inside.
 struct FakePixels : PicturePixels {
     std::string source;
-    explicit FakePixels(std::string source) : source(std::move(source)) {}
+    explicit FakePixels(std::string from) : source(std::move(from)) {}
 };
 
 // Every picture decodes; a file's pixels stand for its bytes.
@@ -42,16 +40,12 @@ public:
     void tell(const std::string& prompt) override;
 };
 
-// Every property an element may have.
-inline constexpr PropertyName AllProperties[] = {
-    PropertyName::Caption,     PropertyName::Tag,     PropertyName::Text,      PropertyName::Enabled,
-    PropertyName::Visible,     PropertyName::Value,   PropertyName::BackColor, PropertyName::ForeColor,
-    PropertyName::BorderColor, PropertyName::Picture, PropertyName::Interval,
-};
-
-// A property as a short text: a text as it is, "true"/"false", "#RRGGBB" or "system:N", the
-// picture's name or "none", a number; nothing when the element has no such property.
-std::optional<std::string> propertyText(Element& e, PropertyName name);
+// A property as a short text; nothing when the element has no such property.
+inline std::optional<std::string> propertyText(Element& e, PropertyName name) {
+    auto property = propertyAsText(e, name);
+    if (!property) return std::nullopt;
+    return property->text;
+}
 
 struct TestOptions {
     bool parking = true;   // park timers whose ticks change nothing
@@ -67,31 +61,30 @@ class TestGame {
 public:
     explicit TestGame(TestOptions options = {});
 
-    Form1& f() { return game_.form; }
-    Dispatcher& dispatcher() { return game_.dispatcher; }
-    Keyboard& keyboard() { return game_.keyboard; }
-    Game& game() { return game_; }
+    Form1& f() { return host_.form(); }
+    Dispatcher& dispatcher() { return host_.dispatcher(); }
+    Keyboard& keyboard() { return host_.game().keyboard; }
+    Game& game() { return host_.game(); }
 
     void draw(std::initializer_list<int> digits) {
-        for (int d : digits) random_.queueDigit(d);
+        for (int d : digits) host_.queueDigit(d);
     }
     void answer(Answer a) { boxes.answers.push_back(a); }
     void wait(std::int64_t ms);
     // A player's click at the centre of the element, through the hit test.
-    void click(Element& e);
+    void click(Element& e) { host_.click(e); }
     // Draws the reels' digits, spins, and lets the evaluation score the result.
     void spinAndScore(std::initializer_list<int> digits) {
         draw(digits);
-        click(game_.form.ImageCommand1);
+        click(f().ImageCommand1);
         wait(1501);
     }
-    void type(const std::string& text) { game_.dispatcher.type(game_.form.TextPassword, text); }
+    void type(const std::string& text) { host_.type(text); }
     // A player's click at a point of the window, in twips.
-    void clickAt(int x, int y) { game_.dispatcher.clickAt(x, y); }
+    void clickAt(int x, int y) { host_.clickAt(x, y); }
 
     RecordingBoxes boxes;
     FakeDecoder decoder;
-    PictureFiles files;
     std::ostringstream warnings;
     // Waking like the window: the times a tick that nobody woke up for changed what shows.
     int lateVisibleChanges = 0;
@@ -99,10 +92,7 @@ public:
 
 private:
     bool wakeLikeTheWindow_;
-    Generator generator_{12345};
-    ScriptedRandom random_{generator_};
-    Platform platform_;
-    Game game_;
+    HeadlessGame host_;
 };
 
 }  // namespace yolkanto::testing

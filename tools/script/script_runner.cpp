@@ -13,14 +13,13 @@
 #include <ostream>
 #include <variant>
 
+#include "host/headless_game.h"
+#include "host/property_text.h"
 #include "platform/number_text.h"
-#include "platform/picture_files.h"
-#include "platform/random.h"
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
 #include "script_boxes.h"
 #include "script_lines.h"
-#include "window/game.h"
 
 namespace yolkanto {
 
@@ -154,20 +153,6 @@ long long wholeNumber(const std::string& word, long long lowest, long long highe
     return static_cast<long long>(*value);
 }
 
-const std::pair<const char*, PropertyName> PropertyNames[] = {
-    {"Caption", PropertyName::Caption},
-    {"Tag", PropertyName::Tag},
-    {"Text", PropertyName::Text},
-    {"Enabled", PropertyName::Enabled},
-    {"Visible", PropertyName::Visible},
-    {"Value", PropertyName::Value},
-    {"BackColor", PropertyName::BackColor},
-    {"ForeColor", PropertyName::ForeColor},
-    {"BorderColor", PropertyName::BorderColor},
-    {"Picture", PropertyName::Picture},
-    {"Interval", PropertyName::Interval},
-};
-
 const std::pair<const char*, Key> KeyNames[] = {
     {"Tab", Key::Tab},      {"Shift+Tab", Key::BackTab}, {"Space", Key::Space}, {"Return", Key::Return},
     {"Enter", Key::Return}, {"Escape", Key::Escape},     {"Left", Key::Left},   {"Right", Key::Right},
@@ -200,12 +185,7 @@ class Scenario {
 public:
     Scenario(std::ostream& out, std::ostream& err, std::string programFolder)
         : out_(out),
-          random_(generator_),
-          files_(std::move(programFolder), decoder_),
-          platform_{boxes_, random_, files_, decoder_, clockSeed, err},
-          game_(platform_) {
-        game_.dispatcher.load();
-    }
+          host_(boxes_, decoder_, err, {.programFolder = std::move(programFolder), .clockSeed = clockSeed}) {}
 
     bool failed() const { return failed_; }
 
@@ -241,7 +221,7 @@ public:
 
 private:
     Element& element(const std::string& name) {
-        auto e = game_.form.find(name);
+        auto e = host_.form().find(name);
         if (!e) throw ScriptError("no element named " + shown(name));
         return *e;
     }
@@ -249,15 +229,15 @@ private:
     void wait(Cursor& c) {
         auto ms = wholeNumber(c.word(), 0, LongestWait);
         c.end();
-        game_.dispatcher.advanceTo(game_.dispatcher.now() + ms);
+        host_.wait(ms);
     }
 
     void clickOn(Cursor& c) {
         auto& e = element(c.word());
         c.end();
         if (e.kind() == Kind::Timer) throw ScriptError("a timer cannot be clicked");
-        Rect r = e.windowRect();
-        mouseClick(r.left + r.width / 2, r.top + r.height / 2);
+        auto [x, y] = centreOf(e);
+        mouseClick(x, y);
     }
 
     void clickAt(Cursor& c) {
@@ -269,8 +249,8 @@ private:
 
     // As in the window: the element under the mouse takes the focus, and the ring hides.
     void mouseClick(int x, int y) {
-        game_.keyboard.pointerClicked(game_.dispatcher.elementAt(x, y));
-        game_.dispatcher.clickAt(x, y);
+        host_.game().keyboard.pointerClicked(host_.dispatcher().elementAt(x, y));
+        host_.clickAt(x, y);
     }
 
     void type(Cursor& c) {
@@ -278,13 +258,13 @@ private:
         auto text = c.text();
         c.end();
         if (e.kind() != Kind::TextBox) throw ScriptError("\"" + e.name() + "\" is not a text box");
-        game_.dispatcher.type(static_cast<TextBox&>(e), text);
+        host_.dispatcher().type(static_cast<TextBox&>(e), text);
     }
 
     void key(Cursor& c) {
         auto name = c.textOrWord();
         c.end();
-        auto& keyboard = game_.keyboard;
+        auto& keyboard = host_.game().keyboard;
         if (auto key = keyNamed(name))
             keyboard.press(*key);
         else if (isOneCharacter(name))
@@ -310,26 +290,26 @@ private:
             auto word = c.word();
             if (word.size() != 1 || !std::isdigit(static_cast<unsigned char>(word[0])))
                 throw ScriptError(shown(word) + " is not a digit 0 to 9");
-            random_.queueDigit(word[0] - '0');
+            host_.queueDigit(word[0] - '0');
         }
     }
 
     void seed(Cursor& c) {
         auto n = wholeNumber(c.word(), 0, LargestSeed);
         c.end();
-        random_.seed(std::uint64_t(n));
+        host_.random().seed(std::uint64_t(n));
     }
 
     Value evaluate(const std::string& expr) {
-        if (expr == "now") return plainValue(writeNumber(double(game_.dispatcher.now())));
+        if (expr == "now") return plainValue(writeNumber(double(host_.dispatcher().now())));
         if (expr == "timers") {
             std::string running;
-            for (auto timer : game_.form.timers())
+            for (auto timer : host_.form().timers())
                 if (timer->Enabled) running += (running.empty() ? "" : " ") + timer->name();
             return plainValue(running);
         }
         if (expr == "focus") {
-            auto focus = game_.keyboard.focus();
+            auto focus = host_.game().keyboard.focus();
             return plainValue(focus ? focus->name() : "none");
         }
         if (expr == "messages") {
@@ -369,15 +349,9 @@ private:
     Value propertyValue(Element& e, const std::string& name) {
         for (auto& [word, id] : PropertyNames) {
             if (name != word) continue;
-            auto ref = e.property(id);
-            if (auto p = std::get_if<Property<std::string>*>(&ref)) return textValue(**p);
-            if (auto p = std::get_if<Property<bool>*>(&ref))
-                return plainValue((**p).get() ? "true" : "false");
-            if (auto p = std::get_if<Property<Colour>*>(&ref)) return plainValue((**p).get().text());
-            if (auto p = std::get_if<Property<int>*>(&ref)) return plainValue(std::to_string((**p).get()));
-            if (auto p = std::get_if<Property<Picture>*>(&ref))
-                return plainValue((**p).get() ? (**p).get()->name : "none");
-            throw ScriptError("\"" + e.name() + "\" has no " + name);
+            auto property = propertyAsText(e, id);
+            if (!property) throw ScriptError("\"" + e.name() + "\" has no " + name);
+            return property->isText ? textValue(property->text) : plainValue(property->text);
         }
         throw ScriptError("unknown property " + shown(name));
     }
@@ -430,18 +404,14 @@ private:
         auto file = c.textOrWord();
         c.end();
         // At the screen scale Qt is given (QT_SCALE_FACTOR), as the window would show it.
-        if (!renderForm(game_.form, qGuiApp->devicePixelRatio()).save(QString::fromStdString(file), "PNG"))
+        if (!renderForm(host_.form(), qGuiApp->devicePixelRatio()).save(QString::fromStdString(file), "PNG"))
             throw ScriptError("cannot write the screenshot " + shown(file));
     }
 
     std::ostream& out_;
     ScriptBoxes boxes_;
-    Generator generator_;
-    ScriptedRandom random_;
     QtPictureDecoder decoder_;
-    PictureFiles files_;
-    Platform platform_;
-    Game game_;
+    HeadlessGame host_;
     bool failed_ = false;
 };
 

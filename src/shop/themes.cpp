@@ -1,5 +1,5 @@
 // Colour themes: a click sets the three colour holders, Timer9 paints them onto the window.
-#include "window/themes.h"
+#include "shop/themes.h"
 
 #include "shop/handlers.h"
 

@@ -1,6 +1,6 @@
 // The names and descriptions a screen reader says, from the reading-order table and the live
 // state of the elements.
-#include "window/spoken_names.h"
+#include "machine/spoken_names.h"
 
 #include <string_view>
 

@@ -1,0 +1,21 @@
+// A playable game without a display: the platform wired up, loaded on the virtual clock.
+#include "host/headless_game.h"
+
+namespace yolkanto {
+
+HeadlessGame::HeadlessGame(MessageBoxes& boxes, PictureDecoder& decoder, std::ostream& warnings,
+                           HostOptions options)
+    : files_(std::move(options.programFolder), decoder),
+      platform_{boxes, random_, files_, decoder, options.clockSeed, warnings},
+      game_(platform_) {
+    game_.dispatcher.setParking(options.parking);
+    game_.dispatcher.setDeferral(options.deferral);
+    game_.dispatcher.load();
+}
+
+Spot centreOf(const Element& e) {
+    Rect r = e.windowRect();
+    return {r.left + r.width / 2, r.top + r.height / 2};
+}
+
+}  // namespace yolkanto
