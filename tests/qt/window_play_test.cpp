@@ -41,8 +41,7 @@ TEST(WindowPlay, ASpinClickedWithThePointerChargesTheBetRollsTheReelsAndGivesThe
                            : shows(shot, unavailable, SpinButton) ? "unavailable"
                            : shows(shot, normal, SpinButton)      ? (looks.empty() ? "" : "normal")
                                                                   : "";
-        // Two cameras overlap: a shot that began before a change may be handed in after one
-        // that began after it, so a look that the story has left behind is a late shot.
+        // Each look once, in the order the story shows them.
         if (!look.empty() && stage(look) > (looks.empty() ? 0 : stage(looks.back()))) looks.push_back(look);
         settled = won || (!looks.empty() && looks.back() == "normal");
     });

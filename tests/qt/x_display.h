@@ -163,6 +163,8 @@ public:
     RunningGame& operator=(const RunningGame&) = delete;
 
     const std::string& window() const { return window_; }
+    const std::string& display() const { return x_.display(); }
+    QSize size() const { return size_; }
     bool running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
 
     // The client area as the screen shows it now; a null image when it cannot be read.
@@ -242,18 +244,83 @@ private:
     QSize size_;
 };
 
+// Screenshots read straight from the X server over a connection of its own: a few milliseconds
+// each, against a tenth of a second for starting ImageMagick, so that a look that lasts 100 ms
+// is seen even on a busy machine. Xlib is looked up, as for `close`.
+class XCamera {
+public:
+    explicit XCamera(const RunningGame& game)
+        : window_(std::stoul(game.window())), size_(game.size()), xlib_(dlopen("libX11.so.6", RTLD_NOW)) {
+        if (!xlib_) throw std::runtime_error("no libX11");
+        getImage_ = reinterpret_cast<GetImage>(dlsym(xlib_, "XGetImage"));
+        free_ = reinterpret_cast<int (*)(void*)>(dlsym(xlib_, "XFree"));
+        closeDisplay_ = reinterpret_cast<int (*)(void*)>(dlsym(xlib_, "XCloseDisplay"));
+        auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(xlib_, "XOpenDisplay"));
+        display_ = open(game.display().c_str());
+        if (!display_) throw std::runtime_error("cannot open " + game.display());
+    }
+    ~XCamera() {
+        closeDisplay_(display_);
+        dlclose(xlib_);
+    }
+    XCamera(const XCamera&) = delete;
+    XCamera& operator=(const XCamera&) = delete;
+
+    // The client area now; a null image when the server did not hand it over in 32-bit pixels.
+    QImage shoot() const {
+        constexpr unsigned long AllPlanes = ~0UL;
+        constexpr int ZPixmap = 2;
+        auto* shot = getImage_(display_, window_, 0, 0, size_.width(), size_.height(), AllPlanes, ZPixmap);
+        if (!shot) return {};
+        QImage image;
+        constexpr int LeastSignificantByteFirst = 0;
+        if (shot->bitsPerPixel == 32 && shot->byteOrder == LeastSignificantByteFirst) {
+            image = QImage(size_, QImage::Format_RGB32);
+            for (int y = 0; y < size_.height(); ++y) {
+                auto in = reinterpret_cast<const quint32*>(shot->data + y * shot->bytesPerLine);
+                auto out = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < size_.width(); ++x) out[x] = 0xff000000u | in[x];
+            }
+        }
+        free_(shot->data);
+        free_(shot);
+        return image;
+    }
+
+private:
+    struct Image {  // the leading fields of Xlib's XImage, all that is read here
+        int width, height, xoffset, format;
+        char* data;
+        int byteOrder, bitmapUnit, bitmapBitOrder, bitmapPad, depth, bytesPerLine, bitsPerPixel;
+    };
+    using GetImage = Image* (*)(void*, unsigned long, int, int, unsigned, unsigned, unsigned long, int);
+
+    unsigned long window_;
+    QSize size_;
+    void* xlib_;
+    void* display_ = nullptr;
+    GetImage getImage_;
+    int (*free_)(void*);
+    int (*closeDisplay_)(void*);
+};
+
 // Screenshots taken back to back by a few cameras at once, for looks that last only a tenth of
-// a second. Each shot goes to `onShot` as it is taken, one at a time.
+// a second. Each shot goes to `onShot` one at a time, never after a shot begun later than it.
 class Filmstrip {
 public:
     Filmstrip(const RunningGame& game, std::function<void(const QImage&)> onShot, int cameras = 2)
         : onShot_(std::move(onShot)) {
         for (int i = 0; i < cameras; ++i)
             cameras_.emplace_back([this, &game] {
+                XCamera camera(game);
                 while (!stopped_) {
-                    QImage shot = game.screenshot();
+                    unsigned long ticket = ++begun_;
+                    QImage shot = camera.shoot();
                     std::lock_guard lock(mutex_);
-                    if (!stopped_ && !shot.isNull()) onShot_(shot);
+                    // A shot begun before one already handed in may show an older look.
+                    if (stopped_ || shot.isNull() || ticket < handedIn_) continue;
+                    handedIn_ = ticket;
+                    onShot_(shot);
                 }
             });
     }
@@ -271,6 +338,8 @@ private:
     std::function<void(const QImage&)> onShot_;
     std::mutex mutex_;
     std::atomic<bool> stopped_ = false;
+    std::atomic<unsigned long> begun_ = 0;
+    unsigned long handedIn_ = 0;
     std::vector<std::thread> cameras_;
 };
 
