@@ -11,9 +11,9 @@
 
 namespace yolkanto {
 
-// Client area in twips (680 by 550 pixels).
-inline constexpr int ClientWidth = 10200;
-inline constexpr int ClientHeight = 8250;
+// Client area in twips: 680 by 550 pixels.
+inline constexpr int ClientWidth = 680 * TwipsPerPixel;
+inline constexpr int ClientHeight = 550 * TwipsPerPixel;
 
 class Form1 : public Model, public Window {
 public:

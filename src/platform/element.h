@@ -68,7 +68,8 @@ private:
 using PropertyRef = std::variant<std::monostate, Property<std::string>*, Property<bool>*, Property<Colour>*,
                                  Property<Picture>*, Property<int>*>;
 
-// Positions and sizes are in twips, 15 to a pixel, relative to the container's top-left corner.
+// Positions and sizes are in twips, relative to the container's top-left corner.
+inline constexpr int TwipsPerPixel = 15;  // at 96 dots per inch
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
     bool contains(int x, int y) const {

@@ -23,7 +23,7 @@ namespace yolkanto {
 namespace {
 
 // The twips of a pixel's centre, where the hit test looks.
-int twipsAt(int pixel) { return pixel * 15 + 7; }
+int twipsAt(int pixel) { return pixel * TwipsPerPixel + TwipsPerPixel / 2; }
 
 // Qt's focus moved to follow the game's, not the player.
 constexpr Qt::FocusReason FollowingTheGame = Qt::OtherFocusReason;

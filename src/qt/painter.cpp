@@ -114,7 +114,7 @@ private:
 
 }  // namespace
 
-int toPixels(int twips) { return int(std::lround(twips / 15.0)); }
+int toPixels(int twips) { return int(std::lround(double(twips) / TwipsPerPixel)); }
 
 QRect paintedRect(const Element& element) {
     QRect client(0, 0, toPixels(ClientWidth), toPixels(ClientHeight));
