@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qt/element_looks.h"
+#include "qt/label_images.h"
 #include "qt/qt_pictures.h"
 #include "qt/system_colours.h"
 
@@ -92,7 +93,7 @@ private:
 
     void paintElement(const Element& e, const QRect& r, QPoint origin) {
         switch (e.kind()) {
-        case Kind::Label: looks::drawLabel(p_, static_cast<const Label&>(e), r); break;
+        case Kind::Label: labelImages().draw(p_, static_cast<const Label&>(e), r); break;
         case Kind::Image: looks::drawImage(p_, static_cast<const Image&>(e), r); break;
         case Kind::Frame: looks::drawFrame(p_, static_cast<const Frame&>(e), r); break;
         case Kind::Option: looks::drawOption(p_, static_cast<const OptionButton&>(e), r); break;
