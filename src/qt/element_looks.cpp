@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+
 #include "qt/device_pixels.h"
 #include "qt/fonts.h"
 #include "qt/painter.h"
@@ -163,10 +165,12 @@ void drawLine(QPainter& p, const Line& line, QPoint origin) {
     QPoint from = origin + QPoint(toPixels(line.x1), toPixels(line.y1));
     QPoint to = origin + QPoint(toPixels(line.x2), toPixels(line.y2));
     int w = line.widthPixels;
-    if (densityOf(p) != 1 && (from.x() == to.x() || from.y() == to.y())) {
+    if (from.x() == to.x() || from.y() == to.y()) {
         // The window pixels that the pen covers on an ordinary screen, filled on whole device
-        // pixels: a line of one window pixel is never thinner than a device pixel, nor blurred.
-        QRect ends = QRect(from, to).normalized();
+        // pixels: a line of one window pixel is never thinner than a device pixel, nor blurred,
+        // and a fill costs a small part of what stroking the pen does.
+        QRect ends(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                   QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
         fillPixels(p, ends.adjusted(-w / 2, -w / 2, (w - 1) / 2, (w - 1) / 2), resolve(line.BorderColor));
         return;
     }
