@@ -1,7 +1,6 @@
 // Draws Form1 exactly as the window shows it, for the screen and for screenshots alike.
 #include "qt/painter.h"
 
-#include <cmath>
 #include <vector>
 
 #include "qt/element_looks.h"
@@ -65,7 +64,7 @@ public:
 
     void paint(const Form1& form) {
         p_.save();
-        p_.setClipRect(area_);
+        clipTo(area_);
         if (!hiddenByFront(form.children(), form.children().size(), area_)) {
             p_.fillRect(area_, resolve(form.BackColor));
             looks::drawPicture(p_, form.Picture, QRect(QPoint(0, 0), sizeOf(form.Picture)));
@@ -78,17 +77,25 @@ private:
     void paintChildren(const Element& container, QPoint origin, const QRect& clip) {
         QRect visible = clip & area_;
         if (visible.isEmpty()) return;
+        QRect local = visible.translated(-origin);
         auto& children = container.children();
         for (size_t index = children.size(); index-- > 0;) {
             const Element& e = *children[index];
             if (!e.Visible || e.kind() == Kind::Timer) continue;
-            QRect part = localPaintedRect(e) & visible.translated(-origin);
+            QRect part = localPaintedRect(e) & local;
             if (part.isEmpty() || hiddenByFront(children, index, part)) continue;
-            p_.setClipRect(visible);
+            clipTo(visible);
             QRect r = pixelRect(e.rect).translated(origin);
             paintElement(e, r, origin);
             if (e.kind() == Kind::Frame) paintChildren(e, r.topLeft(), clip & r);
         }
+    }
+
+    // The looks leave the painter's clip as they found it, so it changes only between containers.
+    void clipTo(const QRect& r) {
+        if (r == clip_) return;
+        p_.setClipRect(r);
+        clip_ = r;
     }
 
     void paintElement(const Element& e, const QRect& r, QPoint origin) {
@@ -110,12 +117,18 @@ private:
 
     QPainter& p_;
     QRect area_;
+    QRect clip_;
     const Element* pressed_;
 };
 
 }  // namespace
 
-int toPixels(int twips) { return int(std::lround(double(twips) / TwipsPerPixel)); }
+// To the nearest pixel, halves away from zero, in whole numbers: the painter's walk converts a few
+// hundred coordinates for every repaint.
+int toPixels(int twips) {
+    int away = twips < 0 ? -1 : 1;
+    return away * ((2 * away * twips + TwipsPerPixel) / (2 * TwipsPerPixel));
+}
 
 QRect paintedRect(const Element& element) {
     QRect client(0, 0, toPixels(ClientWidth), toPixels(ClientHeight));

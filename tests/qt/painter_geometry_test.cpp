@@ -1,9 +1,10 @@
-// Straight lines are filled, not stroked: on an ordinary screen they cover exactly the pixels
-// that a pen of their width covers.
+// Where the painter puts things: twips rounded to the nearest pixel, and straight lines filled,
+// not stroked, covering exactly the pixels that a pen of their width covers on an ordinary screen.
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/model.h"
@@ -14,6 +15,11 @@
 
 namespace yolkanto::testing {
 namespace {
+
+TEST(PainterGeometry, TwipsGoToTheNearestPixelWithHalvesAwayFromZero) {
+    for (int twips = -100000; twips <= 100000; ++twips)
+        ASSERT_EQ(toPixels(twips), std::lround(twips / double(TwipsPerPixel))) << twips << " twips";
+}
 
 struct Drawn {
     const char* what;
