@@ -53,7 +53,7 @@ GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
       accessible_(*this, game, [this](Element& element) { pressed(element); }) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QString::fromStdString(form_.Caption));
+    followTitle();
     setFixedSize(paintedRect(form_).size());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -95,6 +95,7 @@ void GameWindow::finishOpening() {
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
+    painting_ = true;
     // Deferred ticks changed only what is hidden, but a paint is a moment when the window is
     // looked at: they are brought up to date first.
     if (auto deferred = dispatcher_.nextDeferred();
@@ -110,6 +111,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     // What the first picture on the screen does not need comes right after it: the text box
     // with its style and font.
     if (first) QTimer::singleShot(0, this, &GameWindow::finishOpening);
+    painting_ = false;
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
@@ -187,13 +189,14 @@ void GameWindow::timerFired() {
 
 void GameWindow::typed(const QString& text) {
     catchUp();
+    if (boxShown_) boxShown_->text = text.toStdString();
     dispatcher_.type(form_.TextPassword, text.toStdString());
     afterEvents();
 }
 
 void GameWindow::afterEvents() {
     repaintChanged();
-    setWindowTitle(QString::fromStdString(form_.Caption));
+    followTitle();
     followTextBox();
     followFocus();
     accessible_.announceChanges();
@@ -209,16 +212,29 @@ void GameWindow::repaintChanged() {
     // Until the first paint there is nothing on the screen to bring up to date.
     if (!changedArea_) return;
     QRegion changed = changedArea_->take();
-    if (!changed.isEmpty()) update(changed);
+    if (changed.isEmpty()) return;
+    if (painting_)
+        update(changed);
+    else
+        repaint(changed);
+}
+
+void GameWindow::followTitle() {
+    if (title_ == form_.Caption.get()) return;
+    title_ = form_.Caption;
+    setWindowTitle(QString::fromStdString(*title_));
 }
 
 void GameWindow::followTextBox() {
     if (!password_) return;
     const TextBox& box = form_.TextPassword;
+    BoxShown now{box.Text, box.isShown(), box.Enabled};
+    if (now == boxShown_) return;
+    boxShown_ = now;
     QString text = QString::fromStdString(box.Text);
     if (password_->text() != text) password_->setText(text);
-    password_->setVisible(box.isShown());
-    password_->setEnabled(box.Enabled);
+    password_->setVisible(now.visible);
+    password_->setEnabled(now.enabled);
 }
 
 // The password box is a real text field: it has Qt's focus exactly while it has the game's.

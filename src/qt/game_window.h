@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "machine/game.h"
 #include "qt/accessible_game.h"
@@ -56,6 +57,7 @@ private:
     void afterEvents();
     void catchUp();
     void repaintChanged();
+    void followTitle();
     void followTextBox();
     void followFocus();
     void followPointer(QPoint position);
@@ -73,6 +75,16 @@ private:
     QTimer timer_;
     QLineEdit* password_ = nullptr;
     Element* pressed_ = nullptr;
+    bool painting_ = false;
+    // What the title and the password box were last given. They are told again only when the
+    // model changed them: asking the widgets what they show costs more than a blink's repaint.
+    std::optional<std::string> title_;
+    struct BoxShown {
+        std::string text;
+        bool visible, enabled;
+        bool operator==(const BoxShown&) const = default;
+    };
+    std::optional<BoxShown> boxShown_;
     QRect ring_;
     QPoint mouseAt_;
     Pointer pointer_ = Pointer::Window;

@@ -34,6 +34,17 @@ QRect localPaintedRect(const Element& e) {
     return r;
 }
 
+// The part of `local` (relative to the container) that drawing the element covers. All but a
+// line are drawn from their rectangle's corner on, so whatever begins right of or below `local`
+// is passed over before the size of its picture is even looked up.
+QRect paintedPart(const Element& e, const QRect& local) {
+    if (e.kind() != Kind::Line) {
+        QPoint corner(toPixels(e.rect.left), toPixels(e.rect.top));
+        if (corner.x() > local.right() || corner.y() > local.bottom()) return QRect();
+    }
+    return localPaintedRect(e) & local;
+}
+
 QPoint originOf(const Element* container) {
     QPoint origin;
     for (auto c = container; c && c->kind() != Kind::Window; c = c->container())
@@ -82,7 +93,7 @@ private:
         for (size_t index = children.size(); index-- > 0;) {
             const Element& e = *children[index];
             if (!e.Visible || e.kind() == Kind::Timer) continue;
-            QRect part = localPaintedRect(e) & local;
+            QRect part = paintedPart(e, local);
             if (part.isEmpty() || hiddenByFront(children, index, part)) continue;
             clipTo(visible);
             QRect r = pixelRect(e.rect).translated(origin);
