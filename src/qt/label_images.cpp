@@ -37,12 +37,11 @@ bool onWholeDevicePixel(QPoint corner, qreal density) {
     return whole(corner.x()) && whole(corner.y());
 }
 
-// An unavailable caption is engraved with a light copy one pixel down and to the right, which
-// may reach beyond the label, where its image does not.
-bool staysInside(const Label& label) { return label.Enabled || label.Caption.get().empty(); }
-
+// A label without a caption is a fill, which costs less than a copy. An unavailable caption is
+// engraved with a light copy one pixel down and to the right, which may reach beyond the label,
+// where its image does not.
 bool canKeep(const Label& label, const QRect& r, qreal density) {
-    return staysInside(label) && onWholeDevicePixel(r.topLeft(), density) &&
+    return !label.Caption.get().empty() && label.Enabled && onWholeDevicePixel(r.topLeft(), density) &&
            pixelsOf(r.size()) <= LargestKept;
 }
 
@@ -81,7 +80,6 @@ LabelImages::Look LabelImages::lookOf(const Label& label, const QRect& r, qreal 
             label.font.points,
             label.font.bold,
             label.align,
-            label.Enabled,
             resolve(label.BackColor).rgba(),
             resolve(label.ForeColor).rgba(),
             r.width(),

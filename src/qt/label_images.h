@@ -33,7 +33,6 @@ private:
         double points;
         bool bold;
         Align align;
-        bool enabled;
         QRgb back, fore;
         int width, height;
         qreal density;
