@@ -150,6 +150,9 @@ int main(int argc, char** argv) {
             std::printf("  repaints            %8ld     (%.1f per second, %.0f pixels each on average)\n",
                         paints, double(paints) / wall, paints ? double(app.pixels) / double(paints) : 0.0);
             std::printf("  paint event         median %.1f us\n", median(app.paintUs));
+            // At idle each wake-up is a blink: what one costs in all, its repaint and everything else.
+            if (mainWoken > 0)
+                std::printf("  CPU per wake-up     %8.1f us\n", 1e6 * used / double(mainWoken));
             QApplication::quit();
         });
     });
