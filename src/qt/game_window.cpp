@@ -75,12 +75,11 @@ void GameWindow::showEvent(QShowEvent* event) {
     clock_.start();
     dispatcher_.load();
     afterEvents();
-    // The icon comes right after the window is on its way to the screen, in time for the
-    // window manager to read it when the window appears.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico"))); });
 }
 
 void GameWindow::finishOpening() {
+    // The window manager takes a new icon as soon as it is set.
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
     setCursor(cursorFor(pointer_));
     password_ = new QLineEdit(this);
     password_->setGeometry(paintedRect(form_.TextPassword));
@@ -107,8 +106,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& area : event->region()) paintForm(painter, form_, area, pressedCommand());
     paintFocusRing(painter, ring_);
-    // What the first picture on the screen does not need comes right after it: the window's
-    // own pointers, and the text box with its style and font.
+    // What the first picture on the screen does not need comes right after it: the icon, the
+    // window's own pointers, and the text box with its style and font.
     if (first) QTimer::singleShot(0, this, &GameWindow::finishOpening);
 }
 
