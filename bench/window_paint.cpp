@@ -88,6 +88,14 @@ int main(int argc, char** argv) {
         report("painter, the advertising strip into an image", timeOf(paintStrip, 2000));
         report("real window, whole window repainted", timeOf([&] { window.repaint(); }, 200));
         report("real window, the strip repainted", timeOf([&] { window.repaint(strip); }, 1000));
+        bool covered = f.Label1.Visible;
+        auto blink = [&] {
+            f.Label1.Visible = !f.Label1.Visible;
+            window.repaint(strip);
+        };
+        report("real window, the strip blinking, looks in turn", timeOf(blink, 1000));
+        f.Label1.Visible = covered;
+        f.takeDirty();
         state.leave();
     }
     return 0;
