@@ -188,6 +188,7 @@ void GameWindow::timerFired() {
 
 void GameWindow::typed(const QString& text) {
     catchUp();
+    // The box shows the typed text already; only a handler that writes another one changes it.
     if (boxShown_) boxShown_->text = text.toStdString();
     dispatcher_.type(form_.TextPassword, text.toStdString());
     afterEvents();
