@@ -20,8 +20,8 @@ namespace {
 constexpr qsizetype LargestKept = 16 * 1024;
 // Amounts come and go, so the looks live in two generations: when the newer one is full, the
 // older one is dropped, and whatever was drawn since then stays kept.
-constexpr qsizetype GenerationPixels = 64 * 1024;
-constexpr std::size_t GenerationLooks = 128;
+constexpr qsizetype GenerationPixels = 16 * 1024;
+constexpr std::size_t GenerationLooks = 64;
 
 qsizetype pixelsOf(QSize size) { return qsizetype(size.width()) * size.height(); }
 
