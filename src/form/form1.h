@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "form/symbols.h"
@@ -129,8 +131,10 @@ public:
     const PictureSet& ownTraditionalPictures() const { return ownTraditional_; }
 
     // The shop's prices as numbers, in the catalogue's order: read from the options' Tags the
-    // first time the shop needs them, since they are fixed.
+    // first time the shop needs them, since they are fixed; and the money they were last weighed
+    // against.
     std::vector<double> shopPrices;
+    std::optional<std::string> moneyWeighed;
 
     std::array<Timer*, 10> timers() {
         return {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5,

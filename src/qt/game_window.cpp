@@ -58,7 +58,6 @@ GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(cursorFor(pointer_));
 
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -76,12 +75,12 @@ void GameWindow::showEvent(QShowEvent* event) {
     clock_.start();
     dispatcher_.load();
     afterEvents();
-    // The icon comes right after the window is on its way to the screen, in time for the
-    // window manager to read it when the window appears.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico"))); });
 }
 
 void GameWindow::finishOpening() {
+    // The window manager takes a new icon as soon as it is set.
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
+    setCursor(cursorFor(pointer_));
     password_ = new QLineEdit(this);
     password_->setGeometry(paintedRect(form_.TextPassword));
     password_->setFont(qtFont(form_.TextPassword.font));
@@ -107,8 +106,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& area : event->region()) paintForm(painter, form_, area, pressedCommand());
     paintFocusRing(painter, ring_);
-    // What the first picture on the screen does not need comes right after it: the text box
-    // with its style and font.
+    // What the first picture on the screen does not need comes right after it: the icon, the
+    // window's own pointers, and the text box with its style and font.
     if (first) QTimer::singleShot(0, this, &GameWindow::finishOpening);
 }
 

@@ -1,10 +1,9 @@
-// Pictures decoded by Qt: the ones built into the program and the reel-style files.
+// Pictures ready to draw: the ones built into the program and the reel-style files.
 #include "qt/qt_pictures.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
@@ -19,7 +18,7 @@ namespace {
 // The screen scales with renderings of their own under :/hidpi, as tools/art/build-art makes them.
 // They come in a resource file of their own, opened the first time one of them is wanted.
 constexpr std::array Densities{1.25, 1.5, 2.0};
-const QString BuiltIn = QStringLiteral(":/pictures/");
+const QString BuiltIn = QStringLiteral(":/pixels/");
 
 // The rendering for `density` if there is one, else the next finer, else the finest.
 double renderedDensity(qreal density) {
@@ -30,8 +29,8 @@ double renderedDensity(qreal density) {
 
 // `Image10.jpg` at 1.5 is `:/hidpi/Image10@1.5x.jpg`; a picture with see-through pixels or
 // without loss is a PNG there.
-QString renderingPath(const QString& builtIn, double density) {
-    QFileInfo file(builtIn);
+QString renderingPath(const QString& name, double density) {
+    QFileInfo file(name);
     QString extension = file.suffix() == QLatin1String("jpg") ? QStringLiteral("jpg") : QStringLiteral("png");
     return QStringLiteral(":/hidpi/%1@%2x.%3")
         .arg(file.completeBaseName(), QString::number(density), extension);
@@ -62,31 +61,39 @@ const QtPixels* pixelsOf(const Picture& picture) {
 
 }  // namespace
 
+QtPixels::QtPixels(QString name, QByteArray prepared, QString renderings)
+    : name_(std::move(name)),
+      bytes_(std::move(prepared)),
+      prepared_(bytes_),
+      renderings_(std::move(renderings)) {}
+
+QImage QtPixels::whole() const {
+    if (image_) return *image_;
+    return prepared_ ? prepared_->at(prepared_->size()) : QImage();
+}
+
 const QImage* QtPixels::image() const {
-    if (!image_) {
-        image_ = decode(path_);
-        decodedBefore_ = true;
-    }
+    if (!image_) image_ = whole();
     return image_->isNull() ? nullptr : &*image_;
+}
+
+QSize QtPixels::size() const {
+    if (prepared_) return prepared_->size();
+    return image_ ? image_->size() : QSize();
 }
 
 const QImage* QtPixels::imageAt(QSize size) const {
     for (auto& stretched : stretched_)
         if (stretched.size() == size) return &stretched;
-    bool wantedWholeAgain = decodedBefore_ && !image_;
-    const QImage* whole = image();
-    if (!whole || whole->size() == size) return whole;
-    stretched_.push_back(whole->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    // Decoded again if it is ever wanted whole or at another size; then it stays.
-    if (!path_.isEmpty() && !wantedWholeAgain) image_.reset();
+    if (size == this->size()) return image();
+    QImage look = prepared_ ? prepared_->at(size) : QImage();
+    if (look.isNull()) {
+        QImage source = whole();
+        if (source.isNull()) return nullptr;
+        look = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    stretched_.push_back(std::move(look));
     return &stretched_.back();
-}
-
-QSize QtPixels::size() const {
-    if (image_) return image_->size();
-    if (!size_.isValid()) size_ = QImageReader(path_).size();
-    if (!size_.isValid()) return image() ? image()->size() : QSize();
-    return size_;
 }
 
 const QImage* QtPixels::imageFor(QSize device, qreal density) const {
@@ -100,12 +107,11 @@ const QImage* QtPixels::imageFor(QSize device, qreal density) const {
 }
 
 QImage QtPixels::rendering(qreal density) const {
-    if (path_.startsWith(BuiltIn) && opened(renderings_)) {
-        QImage dense = decode(renderingPath(path_, renderedDensity(density)));
+    if (prepared_ && opened(renderings_)) {
+        QImage dense = decode(renderingPath(name_, renderedDensity(density)));
         if (!dense.isNull()) return dense;
     }
-    const QImage* plain = image();
-    return plain ? *plain : QImage();
+    return whole();
 }
 
 QtPictureDecoder::QtPictureDecoder(const QString& folder)
@@ -113,9 +119,18 @@ QtPictureDecoder::QtPictureDecoder(const QString& folder)
                   QStringLiteral("/hidpi.rcc")) {}
 
 std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeBuiltIn(const std::string& name) {
-    QString path = BuiltIn + QString::fromStdString(name);
-    if (!QFile::exists(path)) return nullptr;
-    return std::make_shared<QtPixels>(path, renderings_);
+    auto& shared = builtIn_[name];
+    if (auto pixels = shared.lock()) return pixels;
+    QString picture = QString::fromStdString(name);
+    QResource file(BuiltIn + picture);
+    if (!file.isValid()) return nullptr;
+    // Stored uncompressed, the prepared pixels are read where they lie, inside the program.
+    QByteArray bytes = file.compressionAlgorithm() == QResource::NoCompression
+                           ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size())
+                           : file.uncompressedData();
+    auto pixels = std::make_shared<const QtPixels>(picture, std::move(bytes), renderings_);
+    shared = pixels;
+    return pixels;
 }
 
 std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeFileBytes(const std::string& bytes) {

@@ -1,6 +1,7 @@
 // Pictures decoded by Qt: the ones built into the program and the reel-style files.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -11,40 +12,42 @@
 #include <utility>
 
 #include "platform/services.h"
+#include "qt/prepared_pictures.h"
 
 namespace yolkanto {
 
 // A picture's pixels. The program carries far more pictures than the window shows at first, so
-// a built-in picture is decoded the first time it is drawn; that keeps the start quick.
+// a built-in picture is opened the first time it is drawn; that keeps the start quick.
 class QtPixels : public PicturePixels {
 public:
     explicit QtPixels(QImage image) : image_(std::move(image)) {}
-    // `renderings`: the resource file with the renderings for high-density screens.
-    QtPixels(QString path, QString renderings) : path_(std::move(path)), renderings_(std::move(renderings)) {}
+    // A built-in picture, as the build prepared it. `renderings`: the resource file with the
+    // renderings for high-density screens.
+    QtPixels(QString name, QByteArray prepared, QString renderings);
 
-    // Premultiplied ARGB, ready to draw; nullptr when the picture cannot be decoded.
+    // Premultiplied ARGB, ready to draw; nullptr when the picture has no pixels.
     const QImage* image() const;
-    // The size in pixels, read from the picture's header when it is not decoded yet.
     QSize size() const;
     // The picture to cover `device` pixels of a screen of `density` (device pixels to a window
     // pixel, above 1): a built-in picture from its rendering for that density, or the next finer
     // one; a picture read from a file, which has one size only, scaled smoothly. Nothing of this
     // is read or kept on an ordinary screen.
     const QImage* imageFor(QSize device, qreal density) const;
-    // The picture stretched to `size`, scaled once for each size it is shown at. A built-in
-    // picture shown only stretched is then kept at those sizes alone: a large picture shown
-    // small would otherwise be held twice.
+    // The picture stretched to `size`, kept for each size it is shown at: a built-in picture as
+    // the build stretched it for the window, else scaled smoothly once. A large picture that is
+    // only ever shown small is never held whole.
     const QImage* imageAt(QSize size) const;
 
 private:
+    QImage whole() const;
     QImage rendering(qreal density) const;
 
-    QString path_;
+    QString name_;
+    QByteArray bytes_;
+    std::optional<PreparedPicture> prepared_;
     QString renderings_;
     mutable std::optional<QImage> image_;
-    mutable QSize size_;
     mutable std::deque<QImage> stretched_;  // a deque keeps the pictures handed out where they are
-    mutable bool decodedBefore_ = false;
     mutable std::map<std::pair<int, int>, QImage> fitted_;
 };
 
@@ -61,6 +64,8 @@ public:
 
 private:
     QString renderings_;
+    // Many elements start with the same picture: they share its pixels while any of them shows it.
+    std::map<std::string, std::weak_ptr<const QtPixels>> builtIn_;
 };
 
 // The pixels of a picture, or nullptr for a picture without any.

@@ -16,8 +16,11 @@ const std::vector<double>& prices(Form1& f) {
 }  // namespace
 
 void affordabilitySweep(Form1& f) {
-    // Nothing in the sweep writes the money, so one reading serves every option.
-    double money = readNumber(f.LabelMoney.Caption);
+    // Only the sweep sets the options' availability, and only from the money: while the money
+    // reads the same, the options already show what the sweep would give them.
+    if (f.moneyWeighed == f.LabelMoney.Caption.get()) return;
+    f.moneyWeighed = f.LabelMoney.Caption.get();
+    double money = readNumber(*f.moneyWeighed);
     auto& price = prices(f);
     for (size_t i = 0; i < Catalogue.size(); ++i) (f.*Catalogue[i].option).Enabled = !(price[i] > money);
 }

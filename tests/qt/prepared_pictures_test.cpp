@@ -1,0 +1,119 @@
+// The built-in pictures as the build prepares them: the same pixels Qt decodes from the files,
+// stretched as the painter stretches them, and broken bytes read as no picture at all.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImageReader>
+
+#include <zstd.h>
+
+#include <cmath>
+
+#include "form/layout_row.h"
+#include "qt/prepared_pictures.h"
+#include "qt/qt_app.h"
+#include "qt/qt_pictures.h"
+
+namespace yolkanto::testing {
+namespace {
+
+QImage decodedFromFile(const QString& name) {
+    QImageReader reader(QStringLiteral(SOURCE_DIR "/assets/pictures/") + name);
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(PreparedPictures, EveryBuiltInPictureHasThePixelsQtDecodesFromItsFile) {
+    qtApp();
+    QtPictureDecoder decoder(BUILD_DIR);
+    QStringList names = QDir(SOURCE_DIR "/assets/pictures").entryList({"*.gif", "*.jpg", "*.bmp"});
+    ASSERT_FALSE(names.isEmpty()) << "the pictures' folder";
+    for (const QString& name : names) {
+        auto pixels = std::dynamic_pointer_cast<const QtPixels>(decoder.decodeBuiltIn(name.toStdString()));
+        ASSERT_TRUE(pixels) << name.toStdString();
+        QImage expected = decodedFromFile(name);
+        EXPECT_EQ(pixels->size(), expected.size()) << name.toStdString();
+        ASSERT_TRUE(pixels->image()) << name.toStdString();
+        EXPECT_EQ(*pixels->image(), expected) << name.toStdString();
+    }
+}
+
+// The window opens with these pictures stretched: the build has them ready at that size, with the
+// very pixels that stretching the decoded file gives.
+TEST(PreparedPictures, PicturesShownStretchedArePreparedAtTheirShownSize) {
+    qtApp();
+    QtPictureDecoder decoder(BUILD_DIR);
+    int stretched = 0;
+    for (auto& table : layout::tables())
+        for (auto& row : table.rows) {
+            if (!row.picture || !row.stretch) continue;
+            QSize shown(int(std::lround(row.rect.width / 15.0)), int(std::lround(row.rect.height / 15.0)));
+            QImage whole = decodedFromFile(row.picture);
+            QImage expected = whole.size() == shown
+                                  ? whole
+                                  : whole.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            auto pixels = std::dynamic_pointer_cast<const QtPixels>(decoder.decodeBuiltIn(row.picture));
+            ASSERT_TRUE(pixels) << row.name;
+            const QImage* image = pixels->imageAt(shown);
+            ASSERT_TRUE(image) << row.name;
+            EXPECT_EQ(*image, expected) << row.name;
+            stretched += whole.size() != shown;
+        }
+    EXPECT_GE(stretched, 2) << "the maker's logo and the background picture are shown smaller";
+}
+
+TEST(PreparedPictures, ElementsStartingWithTheSamePictureShareItsPixels) {
+    qtApp();
+    QtPictureDecoder decoder(BUILD_DIR);
+    auto first = decoder.decodeBuiltIn("Image14.jpg");
+    EXPECT_EQ(first, decoder.decodeBuiltIn("Image14.jpg"));
+    EXPECT_NE(first, decoder.decodeBuiltIn("Image1.gif"));
+    EXPECT_EQ(decoder.decodeBuiltIn("NoSuchPicture.gif"), nullptr);
+}
+
+const QByteArray Red("\x11\x22\x33\xFF", 4);  // opaque, red 0x33
+
+// A picture of one look of 1 by 1 pixels, packed from `pixel` (which may be too short or too
+// long), followed by whatever `tail` adds.
+QByteArray onePixel(const QByteArray& pixel, const QByteArray& tail = {}) {
+    QByteArray packed(qsizetype(ZSTD_compressBound(size_t(pixel.size()))), '\0');
+    packed.truncate(qsizetype(
+        ZSTD_compress(packed.data(), size_t(packed.size()), pixel.data(), size_t(pixel.size()), 1)));
+    QByteArray bytes("YKPX\x01\x00\x00\x00\x01\x00\x01\x00", 12);
+    for (int i = 0; i < 4; ++i) bytes += char((packed.size() >> (8 * i)) & 0xFF);
+    return bytes + packed + tail;
+}
+
+TEST(PreparedPictures, BrokenBytesAreNoPictureAndPixelsThatDoNotUnpackAreNone) {
+    PreparedPicture good(onePixel(Red));
+    ASSERT_TRUE(good.valid());
+    EXPECT_EQ(good.size(), QSize(1, 1));
+    EXPECT_EQ(good.at({1, 1}).pixel(0, 0), 0xFF332211u);
+    EXPECT_TRUE(good.at({2, 2}).isNull()) << "a size that was not prepared";
+
+    QByteArray whole = onePixel(Red);
+    QByteArray noPixels = whole;
+    noPixels[8] = 0;
+    QByteArray twoLooks = whole;
+    twoLooks[4] = 2;
+    for (auto [bytes, what] :
+         {std::pair{QByteArray(), "nothing"}, std::pair{QByteArray("GIF89a"), "another format"},
+          std::pair{whole.left(10), "a cut header"}, std::pair{whole.chopped(1), "cut pixels"},
+          std::pair{onePixel(Red, "more"), "bytes after the last look"},
+          std::pair{noPixels, "a look without pixels"}, std::pair{twoLooks, "fewer looks than it says"}}) {
+        PreparedPicture broken(bytes);
+        EXPECT_FALSE(broken.valid()) << what;
+        EXPECT_TRUE(broken.size().isEmpty()) << what;
+        EXPECT_TRUE(broken.at({1, 1}).isNull()) << what;
+    }
+    // Whole in their frame, but not the pixels of the size the look claims.
+    for (auto [pixel, what] :
+         {std::pair{QByteArray("\x11\x22", 2), "too few"}, std::pair{QByteArray(8, '\x11'), "too many"},
+          std::pair{QByteArray(), "none"}}) {
+        PreparedPicture picture(onePixel(pixel));
+        EXPECT_TRUE(picture.valid()) << what;
+        EXPECT_TRUE(picture.at({1, 1}).isNull()) << what;
+    }
+}
+
+}  // namespace
+}  // namespace yolkanto::testing
