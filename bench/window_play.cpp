@@ -1,12 +1,17 @@
 // What the window holds in memory after a spell of busy play on a private X server: spins,
-// collects, gambles, the shop opened and closed, bets and themes changed, a click every 60 ms.
+// collects, gambles, the shop opened and closed, bets and themes changed, a click every 60 ms;
+// with `questions`, also the new game asked for and refused again and again.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "../tests/qt/x_display.h"
 #include "machine/game.h"
@@ -26,10 +31,17 @@ double statusMiB(const char* field) {
     return 0;
 }
 
+// A player who changed their mind: Esc answers the question on the screen with No.
+void answerNo(QWidget& box) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &escape);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
+    bool questions = argc > 2 && std::string(argv[2]) == "questions";
     yolkanto::testing::XServer x;
     setenv("DISPLAY", x.display().c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
@@ -41,23 +53,38 @@ int main(int argc, char** argv) {
     GameWindow window(game, screen.boxes());
     window.show();
 
-    // What a busy player presses, over and over; none of it asks a question.
-    const Element* presses[] = {
+    // What a busy player presses, over and over; only the new game, when it is in, asks a question.
+    std::vector<const Element*> presses = {
         &f.ImageCommand1, &f.ImageCommand1, &f.ImageCommand8, &f.ImageCommand7, &f.ImageCommand7,
         &f.LabelBetPlus,  &f.ImageCommand1, &f.ImageCommand8, &f.ImageCommand3, &f.OptionTheme1,
         &f.Command9,      &f.LabelTheme0,   &f.Command10,     &f.LabelBetMinus, &f.ImageCommand1,
     };
+    if (questions) presses.push_back(&f.ImageNewGame);
     long clicks = 0;
     QTimer player;
     QObject::connect(&player, &QTimer::timeout, [&] {
-        const Element& e = *presses[clicks++ % std::size(presses)];
+        const Element& e = *presses[clicks++ % presses.size()];
         if (e.isShown()) click(window, e);
     });
     player.start(60);
+    // Qt fires the player's timer no more while its click waits for the answer: another one answers.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) answerNo(*box);
+    });
+    if (questions) answerer.start(60);
     QTimer::singleShot(seconds * 1000, [&] {
-        std::printf("after %d s of play, %ld clicks, on a private X server\n", seconds, clicks);
+        std::printf("after %d s of play, %ld clicks%s, on a private X server\n", seconds, clicks,
+                    questions ? " (some of them questions refused)" : "");
         std::printf("  peak memory (VmHWM)  %6.1f MiB\n", statusMiB("VmHWM:"));
         std::printf("  memory now (VmRSS)   %6.1f MiB\n", statusMiB("VmRSS:"));
+        std::printf("    of it anonymous    %6.1f MiB\n", statusMiB("RssAnon:"));
+        std::printf("    and file-backed    %6.1f MiB (libraries, the program, fonts)\n",
+                    statusMiB("RssFile:"));
+        struct mallinfo2 heap = mallinfo2();
+        std::printf("  malloc in use        %6.1f MiB, %.1f MiB of it in mappings of its own\n",
+                    double(heap.uordblks + heap.hblkhd) / 1048576.0, double(heap.hblkhd) / 1048576.0);
+        std::printf("  malloc held free     %6.1f MiB\n", double(heap.fordblks) / 1048576.0);
         std::printf("  credit               %s\n", f.LabelCredit.Caption.get().c_str());
         QApplication::quit();
     });
