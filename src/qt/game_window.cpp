@@ -2,6 +2,7 @@
 // one precise timer armed for the next tick that falls due.
 #include "qt/game_window.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -44,6 +45,12 @@ std::optional<Key> gameKey(const QKeyEvent& event) {
     }
 }
 
+// More than a quarter of the window, counting the box around the changed parts.
+bool coversMuchOf(const QRegion& changed, QSize window) {
+    QRect box = changed.boundingRect();
+    return 4 * qint64(box.width()) * box.height() > qint64(window.width()) * window.height();
+}
+
 }  // namespace
 
 GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
@@ -81,9 +88,11 @@ void GameWindow::finishOpening() {
     // The window manager takes a new icon as soon as it is set.
     setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
     setCursor(cursorFor(pointer_));
+    // A line edit lays out its text as soon as it is made: in the game's font from the start, it
+    // never loads the desktop's font just for that.
+    QApplication::setFont(qtFont(form_.TextPassword.font), "QLineEdit");
     password_ = new QLineEdit(this);
     password_->setGeometry(paintedRect(form_.TextPassword));
-    password_->setFont(qtFont(form_.TextPassword.font));
     connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
     // The box takes Qt's focus from a click or from the game's focus, never on its own when
     // the window becomes active: the keys start from the game's own focus.
@@ -213,6 +222,11 @@ void GameWindow::repaintChanged() {
     if (!changedArea_) return;
     QRegion changed = changedArea_->take();
     if (changed.isEmpty()) return;
+    // Without memory shared with the display, Qt copies every part of the window it sends that
+    // is less than the whole window into a buffer of its own, which keeps the size of the largest
+    // part ever sent. A change that covers much of the window goes as the whole window instead,
+    // so that a panel opening once does not hold a megabyte from then on.
+    if (coversMuchOf(changed, size())) changed = rect();
     if (painting_)
         update(changed);
     else
