@@ -45,12 +45,6 @@ std::optional<Key> gameKey(const QKeyEvent& event) {
     }
 }
 
-// More than a quarter of the window, counting the box around the changed parts.
-bool coversMuchOf(const QRegion& changed, QSize window) {
-    QRect box = changed.boundingRect();
-    return 4 * qint64(box.width()) * box.height() > qint64(window.width()) * window.height();
-}
-
 }  // namespace
 
 GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
@@ -222,11 +216,6 @@ void GameWindow::repaintChanged() {
     if (!changedArea_) return;
     QRegion changed = changedArea_->take();
     if (changed.isEmpty()) return;
-    // Without memory shared with the display, Qt copies every part of the window it sends that
-    // is less than the whole window into a buffer of its own, which keeps the size of the largest
-    // part ever sent. A change that covers much of the window goes as the whole window instead,
-    // so that a panel opening once does not hold a megabyte from then on.
-    if (coversMuchOf(changed, size())) changed = rect();
     if (painting_)
         update(changed);
     else
