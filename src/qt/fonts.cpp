@@ -1,15 +1,15 @@
 // The fonts the window draws with: bundled with the program, so every machine shows the same text.
 #include "qt/fonts.h"
 
-#include <QByteArray>
 #include <QFontDatabase>
-#include <QResource>
 
 #include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
 #include <utility>
+
+#include "qt/resource_bytes.h"
 
 namespace yolkanto {
 
@@ -42,11 +42,7 @@ QString fileOf(Face face, bool bold) {
 void load(Face face, bool bold) {
     static std::set<std::pair<Face, bool>> loaded;
     if (!loaded.insert({face, bold}).second) return;
-    QResource file(":/fonts/" + fileOf(face, bold));
-    QByteArray data = file.compressionAlgorithm() == QResource::NoCompression
-                          ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size())
-                          : file.uncompressedData();
-    QFontDatabase::addApplicationFontFromData(data);
+    QFontDatabase::addApplicationFontFromData(resourceBytes(":/fonts/" + fileOf(face, bold)));
 }
 
 }  // namespace

@@ -147,10 +147,8 @@ QRect paintedRect(const Element& element) {
     QPoint origin = originOf(element.container());
     // Whatever begins right of or below the client area is never seen, whatever its size: the
     // pictures of the holders kept there need not even be looked at.
-    QPoint corner = origin + pixelRect(element.rect).topLeft();
-    if (element.kind() != Kind::Line && (corner.x() >= client.width() || corner.y() >= client.height()))
-        return QRect();
-    return localPaintedRect(element).translated(origin) & client;
+    QRect part = paintedPart(element, client.translated(-origin));
+    return part.isEmpty() ? QRect() : part.translated(origin);
 }
 
 void paintForm(QPainter& painter, const Form1& form, const QRect& area, const Element* pressed) {

@@ -11,6 +11,8 @@
 #include <array>
 #include <set>
 
+#include "qt/resource_bytes.h"
+
 namespace yolkanto {
 
 namespace {
@@ -122,12 +124,8 @@ std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeBuiltIn(const std::
     auto& shared = builtIn_[name];
     if (auto pixels = shared.lock()) return pixels;
     QString picture = QString::fromStdString(name);
-    QResource file(BuiltIn + picture);
-    if (!file.isValid()) return nullptr;
-    // Stored uncompressed, the prepared pixels are read where they lie, inside the program.
-    QByteArray bytes = file.compressionAlgorithm() == QResource::NoCompression
-                           ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size())
-                           : file.uncompressedData();
+    QByteArray bytes = resourceBytes(BuiltIn + picture);
+    if (bytes.isEmpty()) return nullptr;
     auto pixels = std::make_shared<const QtPixels>(picture, std::move(bytes), renderings_);
     shared = pixels;
     return pixels;

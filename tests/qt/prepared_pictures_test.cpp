@@ -7,9 +7,8 @@
 
 #include <zstd.h>
 
-#include <cmath>
-
 #include "form/layout_row.h"
+#include "qt/painter.h"
 #include "qt/prepared_pictures.h"
 #include "qt/qt_app.h"
 #include "qt/qt_pictures.h"
@@ -46,7 +45,7 @@ TEST(PreparedPictures, PicturesShownStretchedArePreparedAtTheirShownSize) {
     for (auto& table : layout::tables())
         for (auto& row : table.rows) {
             if (!row.picture || !row.stretch) continue;
-            QSize shown(int(std::lround(row.rect.width / 15.0)), int(std::lround(row.rect.height / 15.0)));
+            QSize shown(toPixels(row.rect.width), toPixels(row.rect.height));
             QImage whole = decodedFromFile(row.picture);
             QImage expected = whole.size() == shown
                                   ? whole

@@ -1,0 +1,13 @@
+// The bytes of a file built into the program.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace yolkanto {
+
+// Read where they lie inside the program when stored uncompressed, so that only the parts in use
+// take memory; unpacked into a copy otherwise. Empty when there is no such file.
+QByteArray resourceBytes(const QString& path);
+
+}  // namespace yolkanto
