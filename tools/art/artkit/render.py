@@ -176,6 +176,11 @@ class Renderer:
     def write_svg(self, name, text):
         """Adds a drawing composed by the generator itself (palette names allowed)."""
         path = os.path.join(self.src_dir, name)
-        with open(path, "w", encoding="utf-8") as f:
+        # The renderers at other densities compose the same drawing side by side: each writes
+        # a copy of its own and puts it in place whole, so that rsvg-convert never reads a
+        # drawing that another renderer is halfway through writing.
+        draft = f"{path}.{next(self._serial)}"
+        with open(draft, "w", encoding="utf-8") as f:
             f.write(self._substitute(text, name))
+        os.replace(draft, path)
         return name
