@@ -12,10 +12,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr QPoint SpinButton{0, 496}, GambleButton{16, 448};
+constexpr QPoint SpinButton{0, 496}, NewGameButton{168, 496}, GambleButton{16, 448};
 constexpr int SpinsBeforeANewGame = 15;  // the credit of 100 holds 20 spins at the bet of 5
 
 QRgb at(const QImage& shot, QPoint p) { return shot.isNull() ? 0 : shot.pixel(p) & 0xFFFFFF; }
+
+// The focus ring: a black line with a white one inside, from the button's corner on.
+bool ringAt(const QImage& shot, QPoint corner) {
+    return at(shot, corner) == 0x000000 && at(shot, corner + QPoint(1, 1)) == 0xFFFFFF;
+}
 
 TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
     XServer x;
@@ -26,12 +31,7 @@ TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
 
     // The title row's shop button and password box, the raise arrow, then the spin button.
     game.keys("Tab Tab Tab Tab");
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            QImage shot = game.screenshot();
-            return at(shot, SpinButton) == 0x000000 && at(shot, SpinButton + QPoint(1, 1)) == 0xFFFFFF;
-        },
-        3s))
+    ASSERT_TRUE(pollUntil([&] { return ringAt(game.screenshot(), SpinButton); }, 3s))
         << "no focus ring around the spin button";
 
     bool won = false;
@@ -50,7 +50,10 @@ TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
         won = shows(shot, gamble, GambleButton);
         if (!won && spin % SpinsBeforeANewGame == 0) {
             // New game: the button asks, Enter answers Yes, the button once more, back to spin.
-            game.keys("Tab Return");
+            game.keys("Tab");
+            ASSERT_TRUE(pollUntil([&] { return ringAt(game.screenshot(), NewGameButton); }, 3s))
+                << "no focus ring around the new-game button";
+            game.keys("Return");
             ASSERT_TRUE(pollUntil([&] { return !game.windowTitled("Новая игра\\?").empty(); }, 3s));
             game.keys("Return");
             ASSERT_TRUE(pollUntil([&] { return game.windowTitled("Новая игра\\?").empty(); }, 3s));
