@@ -110,7 +110,7 @@ const QImage* QtPixels::imageFor(QSize device, qreal density) const {
 }
 
 QImage QtPixels::rendering(qreal density) const {
-    if (prepared_ && opened(renderings_)) {
+    if (density > 1 && prepared_ && opened(renderings_)) {
         QImage dense = decode(renderingPath(name_, renderedDensity(density)));
         if (!dense.isNull()) return dense;
     }

@@ -2,7 +2,6 @@
 // Runs a scenario: one command a line, on the game's virtual clock, without a window.
 #include "script_runner.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 
@@ -20,6 +19,7 @@
 #include "platform/trimmed.h"
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
+#include "qt/screen_scale.h"
 #include "script_boxes.h"
 #include "script_lines.h"
 
@@ -397,7 +397,9 @@ private:
         auto file = c.textOrWord();
         c.end();
         // At the screen scale Qt is given (QT_SCALE_FACTOR), as the window would show it.
-        if (!renderForm(host_.form(), qGuiApp->devicePixelRatio()).save(QString::fromStdString(file), "PNG"))
+        qreal scale = screenScale();
+        if (auto problem = scaleProblem(scale)) throw ScriptError("cannot draw the screenshot: " + *problem);
+        if (!renderForm(host_.form(), scale).save(QString::fromStdString(file), "PNG"))
             throw ScriptError("cannot write the screenshot " + shown(file));
     }
 
