@@ -134,20 +134,22 @@ TEST_F(WindowInput, TheTextBoxAndThePasswordTextStayInStepBothWays) {
 
 // The blink comes when the window's clock reaches its millisecond, never before, from the timer
 // armed for it, or for an earlier tick when the system woke the program late. How late a busy
-// system wakes it is the timer benchmark's to measure.
+// system wakes it is the timer benchmark's to measure. The window's opening may take longer than
+// the first blink's half second on a busy machine, so the next blink is the one looked at.
 TEST_F(WindowInput, TheTimerDeliversTheBlinkOnTime) {
+    std::int64_t every = f.advertTimer.Interval, due = (game.dispatcher.now() / every + 1) * every;
+    bool cover = f.advertCover.Visible;
     std::int64_t armedFor = -1;
     double firedAt = 0;
-    window.onTimerFired([&](std::int64_t due, double at) {
-        if (!f.advertCover.Visible) return;
-        armedFor = due;
+    window.onTimerFired([&](std::int64_t armed, double at) {
+        if (f.advertCover.Visible != cover) return;
+        armedFor = armed;
         firedAt = at;
     });
-    ASSERT_TRUE(f.advertCover.Visible);
-    ASSERT_TRUE(runUntil([&] { return !f.advertCover.Visible; }));
-    EXPECT_GE(firedAt, 499.5);
+    ASSERT_TRUE(runUntil([&] { return f.advertCover.Visible != cover; }));
+    EXPECT_GE(firedAt, due - 0.5);
     EXPECT_GE(armedFor, 0);
-    EXPECT_LE(armedFor, 500);
+    EXPECT_LE(armedFor, due);
 }
 
 // The password message is modal: while it is open no tick comes, and the ones that fell due
