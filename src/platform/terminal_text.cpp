@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside the program as a terminal line may show it.
 #include "platform/terminal_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screenshot written to disk whole or not at all.
 #include "screenshot_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of a scenario: a table of names, each with the parser that plays its line.
 #include "script_commands.h"
 
@@ -12,6 +13,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "platform/trimmed.h"
 #include "qt/painter.h"
 #include "screenshot_file.h"
 #include "script_cursor.h"
@@ -75,7 +77,7 @@ void click(Scenario& s, Arguments& a) {
     auto& e = s.element(a.word("NAME"));
     a.end();
     if (e.kind() == Kind::Timer) throw ScriptError("a timer cannot be clicked");
-    auto [x, y] = centreOf(e);
+    auto [x, y] = e.centre();
     s.mouseClick(x, y);
 }
 
@@ -159,13 +161,6 @@ void print(Scenario& s, Arguments& a) {
     auto expr = a.rest();
     auto value = evaluate(s, expr);  // before anything is written: a wrong expression prints nothing
     s.out() << expr << " = " << value.printed << '\n';
-}
-
-std::string trimmed(std::string_view s) {
-    constexpr std::string_view Blanks = " \t\n\v\f\r";
-    auto first = s.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(Blanks) + 1 - first));
 }
 
 // The expression runs up to the first blank outside parentheses: "same(A, B)" is one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of a scenario, one a line: a table of names, each with the parser that reads
 // the rest of its line and plays it.
 #pragma once

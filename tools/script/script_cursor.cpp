@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words and texts of one line of a scenario.
 #include "script_cursor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What ends a scenario early, and how its messages quote the script.
 #include "script_error.h"
 

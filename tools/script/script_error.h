@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What ends a scenario early: the script itself is wrong, and the message says where and why.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a scenario, read a character at a time straight from the stream's buffer.
 #include "script_lines.h"
 

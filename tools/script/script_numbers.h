@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole numbers as a script writes them, read exactly: never through a floating-point value,
 // which cannot tell 9007199254740992 from 9007199254740993.
 #pragma once

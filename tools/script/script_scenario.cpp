@@ -1,20 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game a scenario plays, and what the scenario has found so far.
 #include "script_scenario.h"
 
-#include <chrono>
 #include <ostream>
 
+#include "platform/random.h"
 #include "script_error.h"
 
 namespace yolkanto {
-
-namespace {
-
-std::uint64_t clockSeed() {
-    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-}  // namespace
 
 Scenario::Scenario(std::ostream& out, std::ostream& err, std::string programFolder)
     : out_(out),

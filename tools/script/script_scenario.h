@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game a scenario plays, and what the scenario has found so far.
 #pragma once
 

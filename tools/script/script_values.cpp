@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What `print` and `expect` evaluate, and how an expected value is compared.
 #include "script_values.h"
 
@@ -8,7 +9,9 @@
 #include <variant>
 
 #include "host/property_text.h"
+#include "machine/timer_table.h"
 #include "platform/number_text.h"
+#include "platform/trimmed.h"
 #include "script_cursor.h"
 #include "script_error.h"
 #include "script_numbers.h"
@@ -30,17 +33,12 @@ std::string quote(const std::string& text) {
 Value plainValue(std::string printed) { return {std::move(printed), Value::Plain, {}}; }
 Value textValue(const std::string& text) { return {quote(text), Value::Text, text}; }
 
-std::string trim(const std::string& s) {
-    constexpr const char* Blanks = " \t\n\v\f\r";
-    auto first = s.find_first_not_of(Blanks);
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(Blanks) + 1 - first);
-}
-
 Value runningTimers(Scenario& s) {
     std::string running;
-    for (auto timer : s.host().form().timers())
-        if (timer->Enabled) running += (running.empty() ? "" : " ") + timer->name();
+    for (auto& row : TimerTable) {
+        auto& timer = s.host().form().*row.timer;
+        if (timer.Enabled) running += (running.empty() ? "" : " ") + timer.name();
+    }
     return {running, Value::List, {}};
 }
 
@@ -66,8 +64,8 @@ Picture picture(Element& e) {
 Value samePicture(Scenario& s, const std::string& inside) {
     auto comma = inside.find(',');
     if (comma == std::string::npos) throw ScriptError("same(NAME,NAME) needs two names");
-    auto a = picture(s.element(trim(inside.substr(0, comma))));
-    auto b = picture(s.element(trim(inside.substr(comma + 1))));
+    auto a = picture(s.element(trimmed(inside.substr(0, comma))));
+    auto b = picture(s.element(trimmed(inside.substr(comma + 1))));
     return plainValue(a && a == b ? "true" : "false");
 }
 

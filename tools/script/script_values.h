@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What `print` and `expect` evaluate: the clock, the running timers, the focus, the message
 // boxes shown, whether two elements show the same picture, and any element's property.
 #pragma once
