@@ -38,7 +38,8 @@ void Dispatcher::onTimer(Timer& timer, Handler handler) {
 }
 
 template <class F>
-void Dispatcher::deliver(F&& handler, int origin) {
+void Dispatcher::deliver(Element& source, F&& handler, int origin) {
+    auto revision = model_.revision();
     model_.forgetHiddenChanges();
     {
         Busy busy(busy_);
@@ -46,11 +47,18 @@ void Dispatcher::deliver(F&& handler, int origin) {
         handler();
     }
     settleTimers(origin);
+    tellObservers(source, revision);
+}
+
+void Dispatcher::tellObservers(Element& source, std::uint64_t revisionBefore) {
+    if (model_.revision() == revisionBefore) return;
+    for (auto& observer : observers_) observer(source);
 }
 
 void Dispatcher::load() {
     now_ = 0;
     deliver(
+        window_,
         [this] {
             if (load_) load_();
         },
@@ -71,6 +79,7 @@ void Dispatcher::click(Element& element) {
     bool isOption = element.kind() == Kind::Option;
     if (!isOption && handler == clicks_.end()) return;
     deliver(
+        element,
         [&] {
             if (isOption) markOption(static_cast<OptionButton&>(element));
             if (handler != clicks_.end()) handler->second();
@@ -80,7 +89,7 @@ void Dispatcher::click(Element& element) {
 
 void Dispatcher::type(TextBox& box, std::string text) {
     if (busy_) return;
-    deliver([&] { box.Text = std::move(text); }, AfterAllTimers);
+    deliver(box, [&] { box.Text = std::move(text); }, AfterAllTimers);
 }
 
 void Dispatcher::advanceTo(std::int64_t time, Catchup catchup) {
@@ -141,6 +150,7 @@ void Dispatcher::tick(Slot& slot, int order, Catchup catchup, std::int64_t limit
         }
     }
     settleTimers(order);
+    tellObservers(timer, revision);
 }
 
 void Dispatcher::deferIfUnseen(Slot& slot, std::uint64_t seenBefore) {
