@@ -61,7 +61,7 @@ const std::vector<Row>& readingOrder() {
         {"LabelPrize",        Text,         "Выигрыш: {} колец"},
         {"Frame10",           Grouping,     "{}"},
         {"LabelBetMinus",     Button,       "Уменьшить ставку", nullptr, "LabelBetPlus"},
-        {"LabelBet",          Text,         "Ставка (курс): {}"},
+        {"LabelBet",          Text,         "Ставка (курс): {} $"},
         {"LabelBetPlus",      Button,       "Увеличить ставку", nullptr, "ImageCommand1"},
         {"Frame2",            Grouping,     "{}"},
         {"LabelCredit",       Text,         "Деньги: {} $"},

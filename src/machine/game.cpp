@@ -23,19 +23,29 @@ void startTimers(Form1& f, Dispatcher& d) {
 }
 
 // The keys go through the controls in reading order; Enter in the password box opens the shop,
-// as the box's own button does, and Esc leaves the shop.
+// as the box's own button does, and Esc leaves the shop. A control that can no longer hold the
+// focus hands it to its stand-in.
 KeyPlan keyPlan(Form1& f) {
-    KeyPlan plan{
-        .order = {}, .submitFrom = &f.TextPassword, .submitTo = &f.ImageCommand3, .escapeTo = &f.Command10};
-    for (auto& row : spoken::readingOrder())
-        if (spoken::takesKeys(row.role)) plan.order.push_back(f.find(row.element));
+    KeyPlan plan{.order = {},
+                 .submitFrom = &f.TextPassword,
+                 .submitTo = &f.ImageCommand3,
+                 .escapeTo = &f.Command10,
+                 .standIns = {}};
+    for (auto& row : spoken::readingOrder()) {
+        if (!spoken::takesKeys(row.role)) continue;
+        plan.order.push_back(f.find(row.element));
+        if (row.standIn) plan.standIns[f.find(row.element)] = f.find(row.standIn);
+    }
     return plan;
 }
 
 }  // namespace
 
 Game::Game(Platform& platform)
-    : form(platform), dispatcher(form, form, ClientWidth, ClientHeight), keyboard(dispatcher, keyPlan(form)) {
+    : form(platform),
+      dispatcher(form, form, ClientWidth, ClientHeight),
+      keyboard(dispatcher, keyPlan(form)),
+      narration(form, dispatcher) {
     startTimers(form, dispatcher);
     announcePlay(form, dispatcher);
     announceShop(form, dispatcher);

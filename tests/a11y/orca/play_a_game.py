@@ -16,6 +16,7 @@ MAX_SPINS = 60  # wins come about one spin in four; a new game refills the credi
 
 # Orca's Russian words for roles and states, as Orca 43 speaks them.
 BUTTON = "нажимаемая кнопка"
+UNAVAILABLE = "неактивно"
 NOTICE = "уведомление "
 
 RESULT = re.compile(r"^уведомление Барабаны: .+?\. (?P<win>Выигрыш: (?P<rings>\d+) кол\w+|Выигрыша нет)\. "
@@ -71,6 +72,17 @@ class Game:
 
     def hear_focus(self, name):
         return self.hear("'%s %s'" % (name, BUTTON), lambda t: t.startswith(name) and BUTTON in t)
+
+    def hear_focus_rest(self, name):
+        """The focus ended up on this control. Orca speaks a focus that moved away and came back
+        before it caught up not at all, so the last control it spoke, if any, must be this one."""
+        def rests(_lines):
+            spoken = [t for t in self.texts() if BUTTON in t or t.startswith("Пароль")]
+            return not spoken or spoken[-1].startswith(name)
+        try:
+            self.log.wait("the focus to rest on '%s'" % name, rests, 0, timeout=10)
+        except Failure:
+            self.fail("the focus did not rest on '%s'" % name)
 
     def hear_notice(self, start, since=None):
         return self.hear("the notice '%s...'" % start, lambda t: t.startswith(NOTICE + start), since)
@@ -129,9 +141,10 @@ class Game:
             elif result.group("rings"):
                 # The locked spin button hands the focus on; the collect lies back from there.
                 self.hear_focus("Новая игра")
+                self.hear_focus_rest("Новая игра")
                 return int(result.group("rings")), int(result.group("money"))
             else:
-                self.hear_focus("Бросить кольцо")
+                self.hear_focus_rest("Бросить кольцо")
         self.fail("no win in %d spins" % MAX_SPINS)
 
     def settle(self, focus):
@@ -157,6 +170,7 @@ class Game:
         self.keys("space")
         self.hear_notice("Выигрыш зачислен. Деньги: %d $" % (money + rings * bet))
         self.hear_focus("Бросить кольцо")
+        self.hear_focus_rest("Бросить кольцо")
 
     def raise_bet(self):
         self.step("raise the bet")
@@ -177,13 +191,15 @@ class Game:
         outcome = self.hear("the gamble's outcome", lambda t: t.startswith(NOTICE + "Зорво!")
                             or t.startswith(NOTICE + "Соперник."))
         won = outcome.startswith(NOTICE + "Зорво!")
-        self.hear_focus("Пробить" if won else "Бросить кольцо")
+        if not won:
+            # The panel closes 1.5 s after the outcome, and the spin button is back 0.1 s later.
+            self.hear_focus("Бросить кольцо")
+        self.hear_focus_rest("Пробить" if won else "Бросить кольцо")
         return won
 
     def open_shop_and_hear_it(self):
         self.step("open the shop")
-        self.keys("Tab")  # from the new-game button round to the shop button
-        self.hear_focus("Магазин")
+        self.tab_to("Магазин")
         self.keys("space")
         self.step("hear every option of the shop")
         options = ["Zorvo (1000$)", "Электрическая (1500$)", "Shadow (2500$)", "Ледяная (5000$)",
@@ -194,10 +210,12 @@ class Game:
         for option in options:
             since = self.log.mark()
             self.keys("Tab")
-            price = option[option.rindex("(") + 1:-2]
-            text = self.hear("the option " + option, lambda t: t.startswith(option), since)
-            if "недоступно" not in text or "Цена: %s $" % price not in text:
-                self.fail("the option was not read with its price as unavailable: '%s'" % text)
+            price = "Цена: %s $" % option[option.rindex("(") + 1:-2]
+            self.hear("the option " + option, lambda t: t.startswith(option), since)
+            self.hear("its price", lambda t: t == price, since)
+            read = " ".join(self.texts(since))
+            if UNAVAILABLE not in read:
+                self.fail("the option was not read as unavailable: '%s'" % read)
         self.keys("Tab")
         self.hear_focus("Купить!")
         self.step("leave the shop")
@@ -208,7 +226,7 @@ class Game:
         """The new-game button from wherever the focus is, and the box answered in turn."""
         for answer in answers:
             self.step("the new-game box, answered '%s'" % answer)
-            self.focus_new_game()
+            self.tab_to("Новая игра")
             self.keys("space")
             self.hear("the box's question", lambda t: "Вы действительно хотите начать новую игру?" in t)
             self.hear("the box's 'Да'", lambda t: t.startswith("Да") and BUTTON in t)
@@ -225,14 +243,21 @@ class Game:
             self.keys("space")
             self.hear_notice("Новая игра. Деньги: 100 $. Ставка: 5 $")
 
-    def focus_new_game(self):
-        for _ in range(8):
+    def tab_to(self, name):
+        """Tab round to a control, unless the focus is there already."""
+        if self.last_focus().startswith(name):
+            return
+        for _ in range(12):
             since = self.log.mark()
             self.keys("Tab")
             if self.hear("the next control", lambda t: BUTTON in t or t.startswith("Пароль"),
-                         since).startswith("Новая игра"):
+                         since).startswith(name):
                 return
-        self.fail("Tab never reached the new-game button")
+        self.fail("Tab never reached '%s'" % name)
+
+    def last_focus(self):
+        spoken = [u.text for u in self.log.utterances() if not u.echo and (BUTTON in u.text or u.text.startswith("Пароль"))]
+        return spoken[-1] if spoken else ""
 
     def play(self):
         self.open()
