@@ -116,5 +116,64 @@ TEST(KeysInThePasswordBox, EveryPrintableCharacterIsTyped) {
     EXPECT_FALSE(game.f().FrameShop.Visible);
 }
 
+// The focus leaves a control the moment it is hidden or locked, for the one a player would turn
+// to next, and comes back to the player's own choice as soon as that takes keys again.
+class FocusFollows : public ::testing::Test {
+protected:
+    void tabTo(Element& target) {
+        for (size_t i = 0; i < keys.order().size() && keys.focus() != &target; ++i) keys.press(Key::Tab);
+        ASSERT_EQ(keys.focus(), &target);
+    }
+
+    TestGame game;
+    Form1& f = game.f();
+    Keyboard& keys = game.keyboard();
+};
+
+TEST_F(FocusFollows, ASpinAWinAndItsPayout) {
+    tabTo(f.ImageCommand1);
+    game.draw({0, 0, 2});
+    keys.press(Key::Space);
+    EXPECT_EQ(keys.focus(), &f.ImageNewGame) << "while the spin locks its button";
+    game.wait(1500);
+    EXPECT_EQ(keys.focus(), &f.ImageCommand1) << "the third stop gives the button back";
+    game.wait(1);
+    EXPECT_EQ(keys.focus(), &f.ImageNewGame) << "the win locks it again";
+    keys.press(Key::BackTab);
+    EXPECT_EQ(keys.focus(), &f.ImageCommand8);
+    keys.press(Key::Space);
+    game.wait(100);
+    EXPECT_EQ(keys.focus(), &f.ImageNewGame) << "the collect hides its panel";
+    game.wait(3100);
+    EXPECT_EQ(keys.focus(), &f.ImageCommand1) << "the payout is over";
+}
+
+TEST_F(FocusFollows, LeavingTheShopGivesTheFocusToItsButton) {
+    game.click(f.ImageCommand3);
+    tabTo(f.OptionTheme2);
+    keys.press(Key::Escape);
+    EXPECT_FALSE(f.FrameShop.Visible);
+    EXPECT_EQ(keys.focus(), &f.ImageCommand3);
+}
+
+TEST_F(FocusFollows, TheShopsWaresOutOfReachAreReadButNotMarked) {
+    game.click(f.ImageCommand3);
+    tabTo(f.OptionTheme1);
+    EXPECT_FALSE(f.OptionTheme1.Enabled);
+    keys.press(Key::Down);
+    EXPECT_EQ(keys.focus(), &f.OptionTheme2);
+    keys.press(Key::Space);
+    EXPECT_FALSE(f.OptionTheme2.Value);
+    keys.press(Key::Up);
+    keys.press(Key::Up);
+    EXPECT_EQ(keys.focus(), &f.OptionBlink3) << "the arrows go round every ware";
+}
+
+TEST_F(FocusFollows, AtTheWindowsOpeningTheFirstControlTakesItQuietly) {
+    keys.enterWindow();
+    EXPECT_EQ(keys.focus(), &f.ImageCommand3);
+    EXPECT_FALSE(keys.ringShown());
+}
+
 }  // namespace
 }  // namespace yolkanto::testing

@@ -37,15 +37,16 @@ std::string spinResult(Form1& f) {
 
 std::string gambleOutcome(Form1& f, double stakeBefore) {
     double now = readNumber(f.Labelfinalprize.Caption);
-    std::string outcome = now > stakeBefore ? std::string(spoken::HeroName) + Doubled
-                                            : std::string(spoken::RivalName) + Lost;
+    std::string outcome =
+        now > stakeBefore ? std::string(spoken::HeroName) + Doubled : std::string(spoken::RivalName) + Lost;
     return outcome + ". " + Stake + f.Labelfinalprize.Caption.get();
 }
 
 std::string purchase(Form1& f) {
     for (auto& entry : Catalogue)
-        if ((f.*entry.option).Value) return Bought + (f.*entry.item).Caption.get() + ". " + Money +
-                                             f.LabelMoney.Caption.get() + Dollars;
+        if ((f.*entry.option).Value)
+            return Bought + (f.*entry.item).Caption.get() + ". " + Money + f.LabelMoney.Caption.get() +
+                   Dollars;
     return {};
 }
 
@@ -70,7 +71,8 @@ void Narration::heard(Element& source) {
     Form1& f = f_;
     if (&source == &f.Timer3 && awaitingJudgement_ && !resultAwaitingJudgement(f)) {
         said_.push_back(spinResult(f));
-    } else if ((&source == &f.LabelBetPlus || &source == &f.LabelBetMinus) && f.LabelBet.Caption.get() != bet_) {
+    } else if ((&source == &f.LabelBetPlus || &source == &f.LabelBetMinus) &&
+               f.LabelBet.Caption.get() != bet_) {
         said_.push_back(Bet + f.LabelBet.Caption.get() + Dollars);
     } else if (&source == &f.Timer7 && f.Labelfinalprize.Caption.get() != stake_) {
         said_.push_back(gambleOutcome(f, readNumber(stake_)));

@@ -44,7 +44,8 @@ std::string wordsWhole(std::string text) {
 
 std::string liveWords(Form1& f, Element& e) {
     auto ref = e.property(PropertyName::Caption);
-    if (auto caption = std::get_if<Property<std::string>*>(&ref)) return wordsWhole(trimmed((**caption).get()));
+    if (auto caption = std::get_if<Property<std::string>*>(&ref))
+        return wordsWhole(trimmed((**caption).get()));
     if (e.kind() == Kind::Image) return pictureWords(f, static_cast<Image&>(e));
     return {};
 }

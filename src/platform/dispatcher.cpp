@@ -89,7 +89,8 @@ void Dispatcher::click(Element& element) {
 
 void Dispatcher::type(TextBox& box, std::string text) {
     if (busy_) return;
-    deliver(box, [&] { box.Text = std::move(text); }, AfterAllTimers);
+    deliver(
+        box, [&] { box.Text = std::move(text); }, AfterAllTimers);
 }
 
 void Dispatcher::advanceTo(std::int64_t time, Catchup catchup) {

@@ -127,7 +127,8 @@ void Keyboard::follow() {
         return;
     }
     // Nothing along the stand-ins: on to the next control in reading order, if it must move.
-    if (!canHold(*focus_)) focus_ = nextAround(plan_.order, focus_, +1, [this](Element& e) { return canHold(e); });
+    if (!canHold(*focus_))
+        focus_ = nextAround(plan_.order, focus_, +1, [this](Element& e) { return canHold(e); });
 }
 
 std::vector<Element*> Keyboard::groupOf(const Element& option) const {

@@ -303,7 +303,8 @@ void AccessibleGame::announceElementChanges() {
             announce_(event);
         }
         if (inSight(node->seenState) != inSight(state)) {
-            QAccessibleEvent event(node, inSight(node->seenState) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            QAccessibleEvent event(
+                node, inSight(node->seenState) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
             announce_(event);
         }
         if (node->seenState.disabled != state.disabled) {

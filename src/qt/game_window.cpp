@@ -159,6 +159,13 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     auto key = gameKey(*event);
     if (!key) return QWidget::keyPressEvent(event);
+    // A held key clicks only where it went down: once the focus has moved on (a spin locked its
+    // button), its repeats click nothing where the focus went.
+    bool clicks = key == Key::Space || key == Key::Return;
+    if (!event->isAutoRepeat())
+        keyWentDownOn_ = keyboard_.focus();
+    else if (clicks && keyboard_.focus() != keyWentDownOn_)
+        return;
     keyed(*key);
 }
 

@@ -76,6 +76,7 @@ private:
     QTimer timer_;
     QLineEdit* password_ = nullptr;
     Element* pressed_ = nullptr;
+    const Element* keyWentDownOn_ = nullptr;
     bool painting_ = false;
     // What the title and the password box were last given. They are told again only when the
     // model changed them: asking the widgets what they show costs more than a blink's repaint.

@@ -267,6 +267,9 @@ class Desktop:
         if result.returncode:
             raise Failure("xdotool: " + result.stderr)
 
+    def active_window(self):
+        return self.quiet_run(["xdotool", "getactivewindow"]).stdout.strip()
+
     def active_window_name(self):
         result = self.quiet_run(["xdotool", "getactivewindow", "getwindowname"])
         return result.stdout.strip() if result.returncode == 0 else ""

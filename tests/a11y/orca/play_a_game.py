@@ -111,6 +111,9 @@ class Game:
         self.hear("the window's title", lambda t: t.startswith(WINDOW_TITLE))
         self.hear_focus("Магазин")
         self.expect_active()
+        state = self.desktop.quiet_run(["xprop", "-id", self.desktop.active_window(), "_NET_WM_STATE"]).stdout
+        if "_NET_WM_STATE_SKIP_TASKBAR" not in state:
+            self.fail("the window is not kept out of the task bar: " + state)
 
     def tab_to_spin(self):
         self.step("Tab to the spin button")
