@@ -134,16 +134,14 @@ TEST_F(FocusFollows, ASpinAWinAndItsPayout) {
     tabTo(f.ImageCommand1);
     game.draw({0, 0, 2});
     keys.press(Key::Space);
-    EXPECT_EQ(keys.focus(), &f.ImageNewGame) << "while the spin locks its button";
+    EXPECT_EQ(keys.focus(), &f.ImageCommand3) << "while the spin locks its button";
     game.wait(1500);
     EXPECT_EQ(keys.focus(), &f.ImageCommand1) << "the third stop gives the button back";
     game.wait(1);
-    EXPECT_EQ(keys.focus(), &f.ImageNewGame) << "the win locks it again";
-    keys.press(Key::BackTab);
-    EXPECT_EQ(keys.focus(), &f.ImageCommand8);
+    EXPECT_EQ(keys.focus(), &f.ImageCommand8) << "the win locks it again and offers the collect";
     keys.press(Key::Space);
     game.wait(100);
-    EXPECT_EQ(keys.focus(), &f.ImageNewGame) << "the collect hides its panel";
+    EXPECT_EQ(keys.focus(), &f.ImageCommand3) << "the collect hides its panel";
     game.wait(3100);
     EXPECT_EQ(keys.focus(), &f.ImageCommand1) << "the payout is over";
 }

@@ -20,8 +20,9 @@ struct Row {
     // description without "{}" is said as it stands
     const char* description = nullptr;
     // Where the focus goes when this control can no longer hold it (hidden, covered, locked):
-    // the control a player would turn to next
-    const char* standIn = nullptr;
+    // the controls a player would turn to next, the first that can take it, by outside name
+    // and separated by spaces; never one whose click could cost the player money
+    const char* standIns = nullptr;
 };
 
 // Top to bottom, left to right within a panel; an element inside a frame comes after the frame.

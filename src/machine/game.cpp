@@ -1,6 +1,9 @@
 // The assembled game: Form1, its timers set by the timer table, and every feature's handlers.
 #include "machine/game.h"
 
+#include <ranges>
+#include <string_view>
+
 #include "form/spoken.h"
 #include "game/handlers.h"
 #include "machine/timer_table.h"
@@ -22,6 +25,13 @@ void startTimers(Form1& f, Dispatcher& d) {
     }
 }
 
+std::vector<Element*> elementsNamed(Form1& f, std::string_view names) {
+    std::vector<Element*> elements;
+    for (auto word : std::views::split(names, ' '))
+        elements.push_back(f.find(std::string_view(word.begin(), word.end())));
+    return elements;
+}
+
 // The keys go through the controls in reading order; Enter in the password box opens the shop,
 // as the box's own button does, and Esc leaves the shop. A control that can no longer hold the
 // focus hands it to its stand-in.
@@ -34,7 +44,7 @@ KeyPlan keyPlan(Form1& f) {
     for (auto& row : spoken::readingOrder()) {
         if (!spoken::takesKeys(row.role)) continue;
         plan.order.push_back(f.find(row.element));
-        if (row.standIn) plan.standIns[f.find(row.element)] = f.find(row.standIn);
+        if (row.standIns) plan.standIns[f.find(row.element)] = elementsNamed(f, row.standIns);
     }
     return plan;
 }

@@ -110,14 +110,13 @@ void Keyboard::moveWithinGroup(int step) {
     focus_ = chosen_ = nextAround(groupOf(*focus_), focus_, step, [this](Element& e) { return canHold(e); });
 }
 
-// The first element that can hold the focus along the wanted one's stand-ins.
+// The wanted element itself if it can hold the focus, else the first of its stand-ins that can.
 Element* Keyboard::placeFor(Element* wanted) const {
-    for (size_t steps = 0; wanted && steps <= plan_.order.size(); ++steps) {
-        if (canHold(*wanted)) return wanted;
-        auto standIn = plan_.standIns.find(wanted);
-        wanted = standIn == plan_.standIns.end() ? nullptr : standIn->second;
-    }
-    return nullptr;
+    if (!wanted || canHold(*wanted)) return wanted;
+    auto standIns = plan_.standIns.find(wanted);
+    if (standIns == plan_.standIns.end()) return nullptr;
+    auto place = std::ranges::find_if(standIns->second, [this](Element* e) { return canHold(*e); });
+    return place == standIns->second.end() ? nullptr : *place;
 }
 
 void Keyboard::follow() {
@@ -126,7 +125,7 @@ void Keyboard::follow() {
         focus_ = place;
         return;
     }
-    // Nothing along the stand-ins: on to the next control in reading order, if it must move.
+    // None of them can: on to the next control in reading order, if it must move.
     if (!canHold(*focus_))
         focus_ = nextAround(plan_.order, focus_, +1, [this](Element& e) { return canHold(e); });
 }

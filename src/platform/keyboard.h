@@ -17,9 +17,9 @@ struct KeyPlan {
     TextBox* submitFrom = nullptr;  // Enter in this text box ...
     Element* submitTo = nullptr;    // ... clicks this element
     Element* escapeTo = nullptr;    // Esc clicks this element when a click would reach it
-    // Where the focus goes when an element can no longer keep it: the element's stand-in, and
-    // that one's in turn.
-    std::unordered_map<const Element*, Element*> standIns;
+    // Where the focus goes when an element can no longer hold it: the first of its stand-ins
+    // that can.
+    std::unordered_map<const Element*, std::vector<Element*>> standIns;
 };
 
 class Keyboard {

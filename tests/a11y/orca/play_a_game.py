@@ -138,13 +138,13 @@ class Game:
         for _ in range(MAX_SPINS):
             result = self.spin()
             if result.group("over"):
-                self.hear_focus("Новая игра")
+                self.hear_focus_rest("Магазин")
                 self.new_game(answers=["Да"])
                 self.back_to_spin()
             elif result.group("rings"):
-                # The locked spin button hands the focus on; the collect lies back from there.
-                self.hear_focus("Новая игра")
-                self.hear_focus_rest("Новая игра")
+                # The win locks the spin button, which hands the focus to the collect button.
+                self.hear_focus("Деньги")
+                self.hear_focus_rest("Деньги")
                 return int(result.group("rings")), int(result.group("money"))
             else:
                 self.hear_focus_rest("Бросить кольцо")
@@ -162,13 +162,9 @@ class Game:
 
     def back_to_spin(self):
         self.step("back to the spin button")
-        self.keys("shift+Tab")
-        self.hear_focus("Бросить кольцо")
+        self.tab_to("Бросить кольцо")
 
     def collect(self, rings, money, bet):
-        self.step("collect the win")
-        self.keys("shift+Tab")
-        self.hear_focus("Деньги")
         self.step("the payout")
         self.keys("space")
         self.hear_notice("Выигрыш зачислен. Деньги: %d $" % (money + rings * bet))
@@ -187,7 +183,7 @@ class Game:
     def gamble(self):
         """One gamble on the win just offered; whether Zorvo came up."""
         self.step("to the gamble button")
-        self.keys("shift+Tab", "shift+Tab")
+        self.keys("shift+Tab")
         self.hear_focus("Пробить")
         self.step("gamble")
         self.keys("space")
