@@ -1,7 +1,7 @@
 // The assembled game: Form1, its timers set by the timer table, and every feature's handlers.
 #include "machine/game.h"
 
-#include <ranges>
+#include <algorithm>
 #include <string_view>
 
 #include "form/spoken.h"
@@ -25,16 +25,20 @@ void startTimers(Form1& f, Dispatcher& d) {
     }
 }
 
+// The elements of a list of outside names separated by spaces.
 std::vector<Element*> elementsNamed(Form1& f, std::string_view names) {
     std::vector<Element*> elements;
-    for (auto word : std::views::split(names, ' '))
-        elements.push_back(f.find(std::string_view(word.begin(), word.end())));
+    while (!names.empty()) {
+        auto end = std::min(names.find(' '), names.size());
+        elements.push_back(f.find(names.substr(0, end)));
+        names.remove_prefix(std::min(end + 1, names.size()));
+    }
     return elements;
 }
 
 // The keys go through the controls in reading order; Enter in the password box opens the shop,
 // as the box's own button does, and Esc leaves the shop. A control that can no longer hold the
-// focus hands it to its stand-in.
+// focus hands it to the first of its stand-ins that can.
 KeyPlan keyPlan(Form1& f) {
     KeyPlan plan{.order = {},
                  .submitFrom = &f.TextPassword,

@@ -9,7 +9,6 @@ import shutil
 import signal
 import socket
 import subprocess
-import sys
 import tempfile
 import threading
 import time
@@ -82,10 +81,6 @@ class OrcaLog:
         """A place in the log: what comes after it is new."""
         with self._changed:
             return len(self._lines)
-
-    def lines(self, since=0):
-        with self._changed:
-            return self._lines[since:]
 
     def utterances(self, since=0):
         """What Orca spoke since the mark, one utterance an item."""
@@ -257,9 +252,6 @@ class Desktop:
 
     def start_program(self, name, argv, **env):
         self._start(name, argv, env=dict(self.env, **env))
-
-    def running(self, name):
-        return any(n == name and p.poll() is None for n, p in self._started)
 
     def keys(self, *keys):
         """Presses keys as a person would, one after another, into whatever window has the focus."""

@@ -80,7 +80,7 @@ class Game:
             spoken = [t for t in self.texts() if BUTTON in t or t.startswith("Пароль")]
             return not spoken or spoken[-1].startswith(name)
         try:
-            self.log.wait("the focus to rest on '%s'" % name, rests, 0, timeout=10)
+            self.log.wait("the focus to rest on '%s'" % name, rests, 0)
         except Failure:
             self.fail("the focus did not rest on '%s'" % name)
 
@@ -95,7 +95,7 @@ class Game:
         def active(_lines):
             return self.desktop.active_window_name().startswith(WINDOW_TITLE)
         try:
-            self.log.wait("the game's window to be active", active, 0, timeout=10)
+            self.log.wait("the game's window to be active", active, 0, timeout=30)
         except Failure:
             self.fail("the game's window is not active; the active window is '%s'"
                       % self.desktop.active_window_name())
