@@ -19,6 +19,8 @@ BUTTON = "нажимаемая кнопка"
 UNAVAILABLE = "неактивно"
 NOTICE = "уведомление "
 
+MONEY = re.compile(r"Деньги: (\d+) \$")
+BET = re.compile(r"Ставка: (\d+) \$")
 RESULT = re.compile(r"^уведомление Барабаны: .+?\. (?P<win>Выигрыш: (?P<rings>\d+) кол\w+|Выигрыша нет)\. "
                     r"(?:Деньги: (?P<money>\d+) \$|(?P<over>Игра закончена!))$")
 
@@ -100,6 +102,21 @@ class Game:
             self.fail("the game's window is not active; the active window is '%s'"
                       % self.desktop.active_window_name())
 
+    def money(self):
+        """The money as the game last said it."""
+        return self.last_said(MONEY, "its money")
+
+    def bet(self):
+        """The bet as the game last said it: a new bet, or a new game's."""
+        return self.last_said(BET, "its bet", 5)
+
+    def last_said(self, pattern, what, otherwise=None):
+        notices = [u.text for u in self.log.utterances() if u.text.startswith(NOTICE)]
+        amounts = [m.group(1) for m in map(pattern.search, notices) if m]
+        if not amounts and otherwise is None:
+            self.fail("the game never said " + what)
+        return int(amounts[-1]) if amounts else otherwise
+
     def notices(self, since=None):
         return [t for t in self.texts(since) if t.startswith(NOTICE)]
 
@@ -145,7 +162,7 @@ class Game:
                 # The win locks the spin button, which hands the focus to the collect button.
                 self.hear_focus("Деньги")
                 self.hear_focus_rest("Деньги")
-                return int(result.group("rings")), int(result.group("money"))
+                return int(result.group("rings"))
             else:
                 self.hear_focus_rest("Бросить кольцо")
         self.fail("no win in %d spins" % MAX_SPINS)
@@ -164,7 +181,9 @@ class Game:
         self.step("back to the spin button")
         self.tab_to("Бросить кольцо")
 
-    def collect(self, rings, money, bet):
+    def collect(self, rings):
+        """The win collected from the collect button, and counted in at the bet per ring."""
+        money, bet = self.money(), self.bet()
         self.step("the payout")
         self.keys("space")
         self.hear_notice("Выигрыш зачислен. Деньги: %d $" % (money + rings * bet))
@@ -175,8 +194,9 @@ class Game:
         self.step("raise the bet")
         self.keys("shift+Tab")
         self.hear_focus("Увеличить ставку")
+        bet = self.bet()
         self.keys("space")
-        self.hear_notice("Ставка: 10 $")
+        self.hear_notice("Ставка: %d $" % (bet + 5))
         self.keys("Tab")
         self.hear_focus("Бросить кольцо")
 
@@ -204,17 +224,19 @@ class Game:
         options = ["Zorvo (1000$)", "Электрическая (1500$)", "Shadow (2500$)", "Ледяная (5000$)",
                    "Super Zorvo (10000$)", "Надписи (50000$)", "Zorvo Advance 2 (100000$)",
                    "Bang! (2500$)", "Super! (5000$)"]
+        money = self.money()
         self.keys("Tab")
         self.hear("the password box", lambda t: t.startswith("Пароль"))
         for option in options:
             since = self.log.mark()
             self.keys("Tab")
-            price = "Цена: %s $" % option[option.rindex("(") + 1:-2]
+            price = int(option[option.rindex("(") + 1:-2])
             self.hear("the option " + option, lambda t: t.startswith(option), since)
-            self.hear("its price", lambda t: t == price, since)
+            self.hear("its price", lambda t: t == "Цена: %d $" % price, since)
             read = " ".join(self.texts(since))
-            if UNAVAILABLE not in read:
-                self.fail("the option was not read as unavailable: '%s'" % read)
+            if (UNAVAILABLE in read) != (price > money):
+                self.fail("the option of %d $ was not read as %s with %d $: '%s'"
+                          % (price, "unavailable" if price > money else "available", money, read))
         self.keys("Tab")
         self.hear_focus("Купить!")
         self.step("leave the shop")
@@ -261,17 +283,14 @@ class Game:
     def play(self):
         self.open()
         self.tab_to_spin()
-        rings, money = self.spin_until_a_win()
-        self.collect(rings, money, bet=5)
+        self.collect(self.spin_until_a_win())
         self.raise_bet()
-        rings, money = self.spin_until_a_win()
+        rings = self.spin_until_a_win()
         if self.gamble():
-            self.step("collect the doubled win")
+            self.step("back to the collect button")
             self.keys("Tab")
             self.hear_focus("Деньги")
-            self.keys("space")
-            self.hear_notice("Выигрыш зачислен. Деньги: %d $" % (money + 2 * rings * 10))
-            self.hear_focus("Бросить кольцо")
+            self.collect(2 * rings)
         self.open_shop_and_hear_it()
         self.new_game(answers=["Нет", "Да"])
         self.settle("Новая игра")
