@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The assembled game: Form1, its timers set by the timer table, and every feature's handlers.
 #include "machine/game.h"
 
@@ -41,9 +42,9 @@ std::vector<Element*> elementsNamed(Form1& f, std::string_view names) {
 // focus hands it to the first of its stand-ins that can.
 KeyPlan keyPlan(Form1& f) {
     KeyPlan plan{.order = {},
-                 .submitFrom = &f.TextPassword,
-                 .submitTo = &f.ImageCommand3,
-                 .escapeTo = &f.Command10,
+                 .submitFrom = &f.passwordBox,
+                 .submitTo = &f.shopButton,
+                 .escapeTo = &f.exitButton,
                  .standIns = {}};
     for (auto& row : spoken::readingOrder()) {
         if (!spoken::takesKeys(row.role)) continue;

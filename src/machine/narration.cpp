@@ -19,14 +19,14 @@ using namespace spoken::notice;
 
 // The money as the window shows it: an amount in dollars, or the game-over text in its place.
 std::string moneyText(Form1& f) {
-    const std::string& caption = f.LabelCredit.Caption;
+    const std::string& caption = f.moneyLabel.Caption;
     if (!readStrictNumber(caption)) return caption;
     return Money + caption + Dollars;
 }
 
 std::string spinResult(Form1& f) {
     std::array<std::optional<int>, 3> symbols = {
-        symbolShown(f, f.ImageNumber1), symbolShown(f, f.ImageNumber2), symbolShown(f, f.ImageNumber3)};
+        symbolShown(f, f.reel1Result), symbolShown(f, f.reel2Result), symbolShown(f, f.reel3Result)};
     std::string text = Reels;
     for (size_t reel = 0; reel < symbols.size(); ++reel)
         text += std::string(reel ? ", " : "") + (symbols[reel] ? spoken::SymbolNames[*symbols[reel]] : "?");
@@ -36,16 +36,16 @@ std::string spinResult(Form1& f) {
 }
 
 std::string gambleOutcome(Form1& f, double stakeBefore) {
-    double now = readNumber(f.Labelfinalprize.Caption);
+    double now = readNumber(f.stakeLabel.Caption);
     std::string outcome =
         now > stakeBefore ? std::string(spoken::HeroName) + Doubled : std::string(spoken::RivalName) + Lost;
-    return outcome + ". " + Stake + f.Labelfinalprize.Caption.get();
+    return outcome + ". " + Stake + f.stakeLabel.Caption.get();
 }
 
 std::string purchase(Form1& f) {
     for (auto& entry : Catalogue)
         if ((f.*entry.option).Value)
-            return Bought + (f.*entry.item).Caption.get() + ". " + Money + f.LabelMoney.Caption.get() +
+            return Bought + (f.*entry.item).Caption.get() + ". " + Money + f.shopMoneyLabel.Caption.get() +
                    Dollars;
     return {};
 }
@@ -69,24 +69,24 @@ Narration::Narration(Form1& f, Dispatcher& d) : f_(f) {
 
 void Narration::heard(Element& source) {
     Form1& f = f_;
-    if (&source == &f.Timer3 && awaitingJudgement_ && !resultAwaitingJudgement(f)) {
+    if (&source == &f.judgeTimer && awaitingJudgement_ && !resultAwaitingJudgement(f)) {
         said_.push_back(spinResult(f));
-    } else if ((&source == &f.LabelBetPlus || &source == &f.LabelBetMinus) &&
-               f.LabelBet.Caption.get() != bet_) {
-        said_.push_back(Bet + f.LabelBet.Caption.get() + Dollars);
-    } else if (&source == &f.Timer7 && f.Labelfinalprize.Caption.get() != stake_) {
+    } else if ((&source == &f.betUpArrow || &source == &f.betDownArrow) &&
+               f.betLabel.Caption.get() != bet_) {
+        said_.push_back(Bet + f.betLabel.Caption.get() + Dollars);
+    } else if (&source == &f.gambleTimer && f.stakeLabel.Caption.get() != stake_) {
         said_.push_back(gambleOutcome(f, readNumber(stake_)));
-    } else if (&source == &f.Timer4) {
+    } else if (&source == &f.payoutTimer) {
         // A count says the money once, when its last ring is in; a count of nothing says nothing.
-        if (f.Timer4.Enabled)
+        if (f.payoutTimer.Enabled)
             paying_ = true;
         else if (std::exchange(paying_, false))
             said_.push_back(std::string(Paid) + ". " + moneyText(f));
-    } else if (&source == &f.Command9 && f.LabelMoney.Caption.get() != shopMoney_) {
+    } else if (&source == &f.buyButton && f.shopMoneyLabel.Caption.get() != shopMoney_) {
         said_.push_back(purchase(f));
-    } else if (&source == &f.ImageNewGame && newGameTag_ == tags::Unlocked) {
+    } else if (&source == &f.newGameButton && newGameTag_ == tags::Unlocked) {
         paying_ = false;
-        said_.push_back(std::string(NewGame) + ". " + moneyText(f) + ". " + Bet + f.LabelBet.Caption.get() +
+        said_.push_back(std::string(NewGame) + ". " + moneyText(f) + ". " + Bet + f.betLabel.Caption.get() +
                         Dollars);
     }
     remember();
@@ -94,10 +94,10 @@ void Narration::heard(Element& source) {
 
 void Narration::remember() {
     awaitingJudgement_ = resultAwaitingJudgement(f_);
-    bet_ = f_.LabelBet.Caption;
-    stake_ = f_.Labelfinalprize.Caption;
-    shopMoney_ = f_.LabelMoney.Caption;
-    newGameTag_ = f_.ImageNewGame.Tag;
+    bet_ = f_.betLabel.Caption;
+    stake_ = f_.stakeLabel.Caption;
+    shopMoney_ = f_.shopMoneyLabel.Caption;
+    newGameTag_ = f_.newGameButton.Tag;
 }
 
 }  // namespace yolkanto
