@@ -25,8 +25,8 @@ std::string moneyText(Form1& f) {
 }
 
 std::string spinResult(Form1& f) {
-    std::array<std::optional<int>, 3> symbols = {
-        symbolShown(f, f.reel1Result), symbolShown(f, f.reel2Result), symbolShown(f, f.reel3Result)};
+    std::array<std::optional<int>, 3> symbols = {symbolShown(f, f.reel1Result), symbolShown(f, f.reel2Result),
+                                                 symbolShown(f, f.reel3Result)};
     std::string text = Reels;
     for (size_t reel = 0; reel < symbols.size(); ++reel)
         text += std::string(reel ? ", " : "") + (symbols[reel] ? spoken::SymbolNames[*symbols[reel]] : "?");
@@ -71,8 +71,7 @@ void Narration::heard(Element& source) {
     Form1& f = f_;
     if (&source == &f.judgeTimer && awaitingJudgement_ && !resultAwaitingJudgement(f)) {
         said_.push_back(spinResult(f));
-    } else if ((&source == &f.betUpArrow || &source == &f.betDownArrow) &&
-               f.betLabel.Caption.get() != bet_) {
+    } else if ((&source == &f.betUpArrow || &source == &f.betDownArrow) && f.betLabel.Caption.get() != bet_) {
         said_.push_back(Bet + f.betLabel.Caption.get() + Dollars);
     } else if (&source == &f.gambleTimer && f.stakeLabel.Caption.get() != stake_) {
         said_.push_back(gambleOutcome(f, readNumber(stake_)));
