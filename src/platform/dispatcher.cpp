@@ -90,7 +90,8 @@ void Dispatcher::click(Element& element) {
 
 void Dispatcher::type(TextBox& box, const std::string& text) {
     if (busy_) return;
-    deliver(box, [&] { box.Text = text; }, AfterAllTimers);
+    deliver(
+        box, [&] { box.Text = text; }, AfterAllTimers);
 }
 
 void Dispatcher::advanceTo(std::int64_t time, Catchup catchup) {
