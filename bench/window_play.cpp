@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window holds in memory after a spell of busy play on a private X server: spins,
 // collects, gambles, the shop opened and closed, bets and themes changed, a click every 60 ms;
 // with `questions`, also the new game asked for and refused again and again.
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/qt/x_display.h"
+#include "../tests/window/x_display.h"
 #include "machine/game.h"
 #include "mouse.h"
 #include "qt/display_connection.h"
@@ -55,11 +56,11 @@ int main(int argc, char** argv) {
 
     // What a busy player presses, over and over; only the new game, when it is in, asks a question.
     std::vector<const Element*> presses = {
-        &f.ImageCommand1, &f.ImageCommand1, &f.ImageCommand8, &f.ImageCommand7, &f.ImageCommand7,
-        &f.LabelBetPlus,  &f.ImageCommand1, &f.ImageCommand8, &f.ImageCommand3, &f.OptionTheme1,
-        &f.Command9,      &f.LabelTheme0,   &f.Command10,     &f.LabelBetMinus, &f.ImageCommand1,
+        &f.spinButton, &f.spinButton,           &f.collectButton, &f.gambleButton, &f.gambleButton,
+        &f.betUpArrow, &f.spinButton,           &f.collectButton, &f.shopButton,   &f.zorvoOption,
+        &f.buyButton,  &f.traditionalThemeItem, &f.exitButton,    &f.betDownArrow, &f.spinButton,
     };
-    if (questions) presses.push_back(&f.ImageNewGame);
+    if (questions) presses.push_back(&f.newGameButton);
     long clicks = 0;
     QTimer player;
     QObject::connect(&player, &QTimer::timeout, [&] {
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
         std::printf("  malloc in use        %6.1f MiB, %.1f MiB of it in mappings of its own\n",
                     double(heap.uordblks + heap.hblkhd) / 1048576.0, double(heap.hblkhd) / 1048576.0);
         std::printf("  malloc held free     %6.1f MiB\n", double(heap.fordblks) / 1048576.0);
-        std::printf("  credit               %s\n", f.LabelCredit.Caption.get().c_str());
+        std::printf("  credit               %s\n", f.moneyLabel.Caption.get().c_str());
         QApplication::quit();
     });
     return app.exec();

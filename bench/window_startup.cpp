@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the game takes from start to a window on the screen, and the CPU time and memory it
 // has used by the end of its first paint, side by side with a bare Qt window of the same size, on
 // a private X server.
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/qt/x_display.h"
+#include "../tests/window/x_display.h"
 #include "machine/game.h"
 #include "qt/display_connection.h"
 #include "qt/game_window.h"

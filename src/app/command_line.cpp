@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game and the runner answer on their command line.
 #include "command_line.h"
 

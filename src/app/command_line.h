@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game and the runner answer on their command line: --help and --version, and a
 // one-line usage for anything else they do not take.
 #pragma once

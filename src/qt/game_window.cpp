@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window: shows the model, turns the player's clicks and typing into events, and keeps
 // one precise timer armed for the next tick that falls due.
 #include "qt/game_window.h"
@@ -84,9 +85,9 @@ void GameWindow::finishOpening() {
     setCursor(cursorFor(pointer_));
     // A line edit lays out its text as soon as it is made: in the game's font from the start, it
     // never loads the desktop's font just for that.
-    QApplication::setFont(qtFont(form_.TextPassword.font), "QLineEdit");
+    QApplication::setFont(qtFont(form_.passwordBox.font), "QLineEdit");
     password_ = new QLineEdit(this);
-    password_->setGeometry(paintedRect(form_.TextPassword));
+    password_->setGeometry(paintedRect(form_.passwordBox));
     connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
     // The box takes Qt's focus from a click or from the game's focus, never on its own when
     // the window becomes active: the keys start from the game's own focus.
@@ -160,8 +161,8 @@ bool GameWindow::focusNextPrevChild(bool next) {
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == password_ && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() != FollowingTheGame &&
-        keyboard_.focus() != &form_.TextPassword) {
-        keyboard_.pointerClicked(&form_.TextPassword);
+        keyboard_.focus() != &form_.passwordBox) {
+        keyboard_.pointerClicked(&form_.passwordBox);
         followFocus();
     }
     return QWidget::eventFilter(watched, event);
@@ -193,7 +194,7 @@ void GameWindow::typed(const QString& text) {
     catchUp();
     // The box shows the typed text already; only a handler that writes another one changes it.
     if (boxShown_) boxShown_->text = text.toStdString();
-    dispatcher_.type(form_.TextPassword, text.toStdString());
+    dispatcher_.type(form_.passwordBox, text.toStdString());
     afterEvents();
 }
 
@@ -230,7 +231,7 @@ void GameWindow::followTitle() {
 
 void GameWindow::followTextBox() {
     if (!password_) return;
-    const TextBox& box = form_.TextPassword;
+    const TextBox& box = form_.passwordBox;
     BoxShown now{box.Text, box.isShown(), box.Enabled};
     if (now == boxShown_) return;
     boxShown_ = now;
@@ -244,7 +245,7 @@ void GameWindow::followTextBox() {
 // The ring is redrawn where it was and where it goes.
 void GameWindow::followFocus() {
     if (password_) {
-        bool inBox = keyboard_.focus() == &form_.TextPassword && password_->isVisible();
+        bool inBox = keyboard_.focus() == &form_.passwordBox && password_->isVisible();
         if (inBox && !password_->hasFocus())
             password_->setFocus(FollowingTheGame);
         else if (!inBox && password_->hasFocus())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window draws with Debian's packaged faces, in the files their packages install, even where
 // another font of the same family name is about.
 #include <gtest/gtest.h>
@@ -5,7 +6,7 @@
 #include <QRawFont>
 
 #include "qt/fonts.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace yolkanto::testing {
 namespace {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The faces the pictures are lettered with: Debian's packaged files, linked into a folder of
 their own under the names the drawings have always been lettered from, so that a private
 fontconfig sees these and nothing else, whatever other fonts a machine has."""
