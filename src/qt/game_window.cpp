@@ -76,7 +76,19 @@ void GameWindow::showEvent(QShowEvent* event) {
     if (clock_.isValid()) return;
     clock_.start();
     dispatcher_.load();
+    keyboard_.enterWindow();
     afterEvents();
+    // A window kept out of the task bar is not always given the keyboard when it opens: it asks.
+    activateWindow();
+}
+
+// Each time the window gets the keyboard back (when it opens, after a message box) the reader
+// hears where the focus is, after the window itself.
+void GameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    accessible_.windowActivated();
+    QTimer::singleShot(0, this, [this] { accessible_.announceChanges(); });
 }
 
 void GameWindow::finishOpening() {
@@ -148,6 +160,13 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     auto key = gameKey(*event);
     if (!key) return QWidget::keyPressEvent(event);
+    // A held key clicks only where it went down: once the focus has moved on (a spin locked its
+    // button), its repeats click nothing where the focus went.
+    bool clicks = key == Key::Space || key == Key::Return;
+    if (!event->isAutoRepeat())
+        keyWentDownOn_ = keyboard_.focus();
+    else if (clicks && keyboard_.focus() != keyWentDownOn_)
+        return;
     keyed(*key);
 }
 

@@ -40,6 +40,7 @@ Answer QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& ti
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
+    giveBackTheKeyboard();
     return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }
 
@@ -52,6 +53,13 @@ void QtMessageBoxes::tell(const std::string& prompt) {
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+    giveBackTheKeyboard();
+}
+
+// A window manager need not hand the keyboard back to a window kept out of the task bar when a
+// box over it closes: the window asks for it.
+void QtMessageBoxes::giveBackTheKeyboard() {
+    if (window_) window_->activateWindow();
 }
 
 }  // namespace yolkanto

@@ -30,8 +30,9 @@ TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
     ASSERT_TRUE(pollUntil([&] { return shows(game.screenshot(), normal, SpinButton); }, 5s));
     x.run("xdotool windowfocus --sync " + game.window());
 
-    // The title row's shop button and password box, the raise arrow, then the spin button.
-    game.keys("Tab Tab Tab Tab");
+    // The shop button has the focus from the opening; then the password box, the raise arrow,
+    // and the spin button.
+    game.keys("Tab Tab Tab");
     ASSERT_TRUE(pollUntil([&] { return ringAt(game.screenshot(), SpinButton); }, 3s))
         << "no focus ring around the spin button";
 
@@ -63,8 +64,8 @@ TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
     }
     ASSERT_TRUE(won) << "no win in " << 3 * SpinsBeforeANewGame << " spins";
 
-    // The gamble panel covers the arrows: back from the spin button is the collect button.
-    game.keys("shift+Tab space");
+    // The win locks the spin button, which hands the focus to the collect button.
+    game.keys("space");
     EXPECT_TRUE(pollUntil([&] { return !shows(game.screenshot(), gamble, GambleButton); }, 3s))
         << "the collect did not close the gamble panel";
     EXPECT_TRUE(game.running());
