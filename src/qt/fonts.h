@@ -1,4 +1,4 @@
-// The fonts the window draws with: bundled with the program, so every machine shows the same text.
+// The fonts the window draws with: Debian's packaged faces, so every machine shows the same text.
 #pragma once
 
 #include <QFont>
@@ -8,8 +8,8 @@
 namespace yolkanto {
 
 // The face that stands in for the element's font, sized in pixels at 96 dots per inch, so the
-// texts fill their labels the same way on any screen. The face comes from the program's own
-// files; needs the application object.
+// texts fill their labels the same way on any screen. The face comes from the files of
+// fonts-paratype and fonts-liberation2; needs the application object.
 const QFont& qtFont(const Font& font);
 
 }  // namespace yolkanto
