@@ -2,6 +2,7 @@
 // shows the same text and shares the faces' pages with the other programs that draw with them.
 #include "qt/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 
 #include <cmath>
@@ -67,6 +68,11 @@ const QFont& qtFont(const Font& font) {
     // Glyph advances unhinted, so a line breaks at the same word on every screen.
     qt.setHintingPreference(QFont::PreferVerticalHinting);
     return made.emplace(key, qt).first->second;
+}
+
+void useWindowFontByDefault() {
+    QApplication::setFont(QApplication::font(), "QMenu");
+    QApplication::setFont(qtFont(Font{}));
 }
 
 }  // namespace yolkanto
