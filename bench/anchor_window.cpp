@@ -2,16 +2,23 @@
 // program does to show a window of the game's size, built with the game's flags and talking to
 // the display as the game does. `bare`: the empty window; `text`: the same window drawing one
 // line of Russian text; `blinker`: the text window showing and hiding its line every 500 ms in
-// a strip as large as the game's blinking one, so it wakes as often and repaints as much.
+// a strip as large as the game's blinking one, so it wakes as often and repaints as much; `box`:
+// the text window that, ten seconds after it opened, asks a question in a message box as the
+// game asks for a new game, has it refused, and prints the memory the closed box left behind.
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "memory.h"
 
 namespace {
 
@@ -43,13 +50,27 @@ private:
     QTimer blink_;
 };
 
+// A warning with two buttons of its own, refused with Esc as soon as it is on the screen.
+void askAndRefuse(QWidget& window) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Вопрос"), QStringLiteral("Начать всё сначала?"),
+                    QMessageBox::NoButton, &window);
+    box.setDefaultButton(box.addButton(QStringLiteral("Да"), QMessageBox::YesRole));
+    box.setEscapeButton(box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole));
+    QTimer::singleShot(300, &box, [&box] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &escape);
+    });
+    box.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* what = argc > 1 ? argv[1] : "";
-    bool bare = std::strcmp(what, "bare") == 0, blinker = std::strcmp(what, "blinker") == 0;
-    if (!bare && !blinker && std::strcmp(what, "text") != 0) {
-        std::fprintf(stderr, "usage: %s bare|text|blinker\n", argv[0]);
+    bool bare = std::strcmp(what, "bare") == 0, blinker = std::strcmp(what, "blinker") == 0,
+         box = std::strcmp(what, "box") == 0;
+    if (!bare && !blinker && !box && std::strcmp(what, "text") != 0) {
+        std::fprintf(stderr, "usage: %s bare|text|blinker|box\n", argv[0]);
         return 2;
     }
     // The game sends its pictures over the connection rather than through shared memory.
@@ -63,5 +84,16 @@ int main(int argc, char** argv) {
         window = std::make_unique<Anchor>(blinker);
     }
     window->show();
+    yolkanto::Memory before{};
+    if (box) {
+        QTimer::singleShot(10000, [&] {
+            before = yolkanto::memoryNow();
+            askAndRefuse(*window);
+            QTimer::singleShot(1000, [&] {
+                yolkanto::printGrowth("first box leaves", before, yolkanto::memoryNow());
+                QApplication::quit();
+            });
+        });
+    }
     return app.exec();
 }
