@@ -71,8 +71,10 @@ const QFont& qtFont(const Font& font) {
 }
 
 void useWindowFontByDefault() {
-    QApplication::setFont(QApplication::font(), "QMenu");
+    // A new default font clears the fonts the desktop gives widgets by class: the menus' is put back.
+    QFont menus = QApplication::font("QMenu");
     QApplication::setFont(qtFont(Font{}));
+    QApplication::setFont(menus, "QMenu");
 }
 
 }  // namespace yolkanto
