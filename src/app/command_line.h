@@ -11,13 +11,15 @@ namespace yolkanto {
 
 struct Program {
     std::string_view name;
-    std::string_view operand;  // the one argument it takes besides the options, as the usage names
-                               // it; empty when it takes none
-    std::string_view about;    // the help after its usage line
+    // The one argument it takes besides the options, as its usage names it; empty for none.
+    std::string_view operand;
+    // The help, after its usage line.
+    std::string_view about;
 };
 
 struct CommandLine {
-    std::optional<int> endWith;    // the exit status, when the program has answered and ends now
+    // The exit status, when the program has answered and ends now.
+    std::optional<int> endWith;
     std::optional<std::string> operand;
 };
 
