@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The anchors the game's start-up, memory and idle figures are read against: the least a Qt
 // program does to show a window of the game's size, built with the game's flags and talking to
 // the display as the game does. `bare`: the empty window; `text`: the same window drawing one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into a Qt window program with LD_PRELOAD, notes what the program has spent by the time
 // its first frame is on the X server: the CPU time of all its threads and its peak memory.
 //

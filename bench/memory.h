@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's memory as the kernel and the C library count it, for the window benchmarks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks for the window benchmarks: a press and a release, as the mouse delivers them.
 #pragma once
 

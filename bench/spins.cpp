@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spins a second: the whole game on the virtual clock, one spin after another, and the mean prize.
 #include "game/evaluation.h"
 #include "host/headless_game.h"
@@ -49,16 +50,16 @@ struct Player {
     // Click, three stops and the evaluation; a win, and the end of the money, are ended by a
     // confirmed new game. Returns the prize in rings.
     double spin() {
-        click(f.ImageCommand1);
-        if (!f.Timer2.Enabled) {
+        click(f.spinButton);
+        if (!f.stopTimer.Enabled) {
             std::fprintf(stderr, "the spin button refused a spin at %lld ms\n", (long long)d.now());
             std::exit(2);
         }
         wait(1501);
-        double prize = f.Frame5.Visible ? readNumber(f.LabelPrize.Caption) : 0;
-        if (!f.ImageCommand1.Enabled) {
-            click(f.ImageNewGame);
-            click(f.ImageNewGame);
+        double prize = f.gamblePanel.Visible ? readNumber(f.prizeLabel.Caption) : 0;
+        if (!f.spinButton.Enabled) {
+            click(f.newGameButton);
+            click(f.newGameButton);
             wait(100);
         }
         return prize;

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What choosing the traditional reel style costs: time and memory of loading its twelve files,
 // for the game's own files, for twelve of the largest pictures it accepts, and for twelve it
 // refuses because they declare 5700 by 5700 pixels.
 #include "platform/picture_files.h"
 #include "qt/qt_pictures.h"
-#include "shop/handlers.h"
+#include "shop/traditional_style.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -72,7 +73,7 @@ void measure(const char* what, const fs::path& folder) {
     for (int round = 0; round < Rounds; ++round) {
         std::vector<LoadedPicture> style;
         for (auto file : TraditionalStyleFiles) {
-            style.push_back(files.loadPicture(folder.string() + file));
+            style.push_back(files.loadPicture(folder.string() + TraditionalStyleFolder + file.name));
             problem = style.back().problem;
             if (!problem.empty()) break;
         }
@@ -84,7 +85,8 @@ void measure(const char* what, const fs::path& folder) {
 
 void fill(const fs::path& folder, const std::string& bytes) {
     fs::create_directories(folder / "Data" / "Normal" / "00Path89");
-    for (auto file : TraditionalStyleFiles) std::ofstream(folder.string() + file, std::ios::binary) << bytes;
+    for (auto file : TraditionalStyleFiles)
+        std::ofstream(folder.string() + TraditionalStyleFolder + file.name, std::ios::binary) << bytes;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window costs while nobody touches it, on a private X server: CPU time, wake-ups of
 // the main thread and of all threads, timer callbacks, repaints and what a repaint costs. The
 // window is left at start (idle), with the gamble panel open (gamble), during a long payout
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/qt/x_display.h"
+#include "../tests/window/x_display.h"
 #include "machine/game.h"
 #include "qt/display_connection.h"
 #include "qt/fonts.h"
@@ -116,10 +117,10 @@ int main(int argc, char** argv) {
         screen = std::make_unique<yolkanto::ScreenPlatform>();
         game = std::make_unique<yolkanto::Game>(screen->platform());
         auto& f = game->form;
-        if (what == "gamble") f.Frame5.Visible = true;
+        if (what == "gamble") f.gamblePanel.Visible = true;
         if (what == "payout") {
-            f.LabelPrize.Caption = "100000";
-            f.Timer4.Enabled = true;
+            f.prizeLabel.Caption = "100000";
+            f.payoutTimer.Enabled = true;
         }
         auto gameWindow = std::make_unique<yolkanto::GameWindow>(*game, screen->boxes());
         gameWindow->onTimerFired([&](std::int64_t, double) { ++fired; });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What painting costs: the whole window and the blinking strip alone, drawn into an image by the
 // painter and repainted on the screen by the real window, in the states a player sees most.
 #include <QApplication>
@@ -11,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "../tests/qt/x_display.h"
+#include "../tests/window/x_display.h"
 #include "machine/game.h"
 #include "qt/display_connection.h"
 #include "qt/game_window.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 
     QImage image(window.size(), QImage::Format_RGB32);
-    QRect strip = yolkanto::paintedRect(f.Label1);
+    QRect strip = yolkanto::paintedRect(f.advertCover);
     auto paintAll = [&] {
         QPainter p(&image);
         yolkanto::paintForm(p, f, image.rect());
@@ -75,9 +76,9 @@ int main(int argc, char** argv) {
     };
     std::vector<State> states = {
         {"at start", [] {}, [] {}},
-        {"gamble panel open", [&] { f.Frame5.Visible = true; }, [&] { f.Frame5.Visible = false; }},
-        {"shop open", [&] { f.FrameShop.Visible = f.FrameBought.Visible = true; },
-         [&] { f.FrameShop.Visible = f.FrameBought.Visible = false; }},
+        {"gamble panel open", [&] { f.gamblePanel.Visible = true; }, [&] { f.gamblePanel.Visible = false; }},
+        {"shop open", [&] { f.shopPanel.Visible = f.boughtPanel.Visible = true; },
+         [&] { f.shopPanel.Visible = f.boughtPanel.Visible = false; }},
     };
     std::printf("painting the window (680 x 550 pixels) on a private X server\n");
     for (auto& state : states) {
@@ -88,13 +89,13 @@ int main(int argc, char** argv) {
         report("painter, the advertising strip into an image", timeOf(paintStrip, 2000));
         report("real window, whole window repainted", timeOf([&] { window.repaint(); }, 200));
         report("real window, the strip repainted", timeOf([&] { window.repaint(strip); }, 1000));
-        bool covered = f.Label1.Visible;
+        bool covered = f.advertCover.Visible;
         auto blink = [&] {
-            f.Label1.Visible = !f.Label1.Visible;
+            f.advertCover.Visible = !f.advertCover.Visible;
             window.repaint(strip);
         };
         report("real window, the strip blinking, looks in turn", timeOf(blink, 1000));
-        f.Label1.Visible = covered;
+        f.advertCover.Visible = covered;
         f.takeDirty();
         state.leave();
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window holds in memory on a private X server: ten seconds after it opens, what a
 // message box leaves behind once it is closed, and after a spell of busy play with its boxes:
 // spins, collects, gambles, the shop with a purchase and its password box, bets and themes, new
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/qt/x_display.h"
+#include "../tests/window/x_display.h"
 #include "machine/game.h"
 #include "memory.h"
 #include "mouse.h"

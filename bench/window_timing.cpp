@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How closely the real window keeps time: the lateness of reel stops, strip frames and payout
 // ticks against their schedule over a spin of three rings and its ten-second payout. A negative
 // lateness is a tick taken within half a millisecond before its own.
@@ -9,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "../tests/qt/x_display.h"
+#include "../tests/window/x_display.h"
 #include "machine/game.h"
 #include "mouse.h"
 #include "platform/picture_files.h"
@@ -80,12 +81,12 @@ int main(int argc, char** argv) {
             screen.random.queueDigit(0);
             screen.random.queueDigit(0);
             screen.random.queueDigit(0);
-            click(window, f.ImageCommand1);
+            click(window, f.spinButton);
             spinAt = d.now();
-        } else if (spinAt >= 0 && collectAt < 0 && f.Frame5.Visible) {
-            click(window, f.ImageCommand8);
+        } else if (spinAt >= 0 && collectAt < 0 && f.gamblePanel.Visible) {
+            click(window, f.collectButton);
             collectAt = d.now();
-        } else if (collectAt >= 0 && d.now() > collectAt + 200 && !f.Timer4.Enabled) {
+        } else if (collectAt >= 0 && d.now() > collectAt + 200 && !f.payoutTimer.Enabled) {
             QApplication::quit();
         }
     });
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
         (fire.due < 1000 ? opening : settled).ms.push_back(late);
     }
     std::printf("lateness of the window's timer against the ticks' schedule, on a private X server\n");
-    std::printf("  credit after the payout: %s\n", f.LabelCredit.Caption.get().c_str());
+    std::printf("  credit after the payout: %s\n", f.moneyLabel.Caption.get().c_str());
     for (auto* l : {&stops, &frames, &payout, &settled, &opening}) l->report();
     return 0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1: the game's one window and every element on it, each under its own name.
 #include "form/form1.h"
 
@@ -94,6 +95,7 @@ Form1::Form1(Platform& services) : Window(*this, "Form1"), platform(services) {
         if (!container) throw std::logic_error(std::string("no container ") + table.container);
         for (auto& row : table.rows) {
             Element* e = find(row.name);
+            if (!e && row.isLine) e = &decorations_.emplace_back(*this, row.name);
             if (!e || e->container()) throw std::logic_error(std::string("misplaced ") + row.name);
             e->placeIn(*container);
             apply(*e, row, platform);
@@ -102,10 +104,9 @@ Form1::Form1(Platform& services) : Window(*this, "Form1"), platform(services) {
     for (auto e : elements())
         if (e != this && !e->container()) throw std::logic_error("no place for " + e->name());
 
-    auto holders = symbolHolders();
-    for (int k = 0; k < SymbolCount; ++k) ownTraditional_[k] = holders[k]->Picture;
-    ownTraditional_[StripFrameA] = ImageRotateStyle1.Picture;
-    ownTraditional_[StripFrameB] = ImageRotateStyle2.Picture;
+    for (int k = 0; k < SymbolCount; ++k) ownTraditional_[k] = symbols[k].Picture;
+    ownTraditional_[StripFrameA] = styleFrameA.Picture;
+    ownTraditional_[StripFrameB] = styleFrameB.Picture;
 }
 
 }  // namespace yolkanto

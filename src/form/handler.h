@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A handler: a click or a timer tick that reads and writes Form1's elements.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: every element's place, looks and state, one table per container.
 #include "form/layout_row.h"
 #include "form/tags.h"
@@ -193,11 +194,11 @@ const std::vector<Table>& tables() {
             at("Command10",          120, 6360, 3735,  300).withFont(ButtonFont).says("Выход").buttonPointer(),
             at("OptionBar2",         240, 4200, 3495,  255).colours(Plum, Pink).says("Zorvo Advance 2 (100000$)").tagged("100000"),
             at("OptionBar1",         240, 3960, 3495,  255).colours(Plum, Pink).says("Надписи (50000$)").tagged("50000"),
-            at("OptionTheme5",       240, 3240, 3495,  255).colours(Colour::rgb(0xFFFFC0), Colour::rgb(0x808000)).says("Super Zorvo (10000$)").tagged("10000"),
-            at("OptionTheme4",       240, 3000, 3495,  255).colours(SystemColour::Highlight, SystemColour::InactiveTitleText).says("Ледяная (5000$)").tagged("5000"),
-            at("OptionTheme3",       240, 2760, 3495,  255).colours(Colour::rgb(0x400000), Colour::rgb(0xFF0000)).says("Shadow (2500$)").tagged("2500"),
-            at("OptionTheme2",       240, 2520, 3495,  255).colours(Colour::rgb(0x800080), Colour::rgb(0xFFFF00)).says("Электрическая (1500$)").tagged("1500"),
-            at("OptionTheme1",       240, 2280, 3495,  255).colours(Colour::rgb(0x0000C0), Colour::rgb(0xC0C0FF)).says("Zorvo (1000$)").tagged("1000"),
+            at("OptionTheme5",       240, 3240, 3495,  255).onSale(SuperZorvoTheme),
+            at("OptionTheme4",       240, 3000, 3495,  255).onSale(IcyTheme),
+            at("OptionTheme3",       240, 2760, 3495,  255).onSale(ShadowTheme),
+            at("OptionTheme2",       240, 2520, 3495,  255).onSale(ElectricTheme),
+            at("OptionTheme1",       240, 2280, 3495,  255).onSale(ZorvoTheme),
             at("Command9",           120, 6000, 3735,  300).withFont(ButtonFont).says("Купить!").buttonPointer(),
             at("ImageSuper",        3120, 5520,  735,  255).shows("ImageSuper.gif").stretched().hidden(),
             at("ImageCool",         1680, 5520,  735,  255).shows("ImageCool.gif").stretched().hidden(),
@@ -241,12 +242,12 @@ const std::vector<Table>& tables() {
             at("LabelTextColor",     720, 2760,  255,  255).backColour(T).hidden(),
             at("LabelFon2Color",     480, 2760,  255,  255).backColour(B2).hidden(),
             at("LabelFonColor",      240, 2760,  255,  255).backColour(B1).hidden(),
-            at("LabelTheme5",        120, 1440, 1575,  255).colours(Colour::rgb(0xFFFFC0), Colour::rgb(0x808000)).says("Super Zorvo").tagged("krasnyishar").hidden(),
-            at("LabelTheme4",        120, 1200, 1575,  255).colours(SystemColour::Highlight, SystemColour::InactiveTitleText).says("Ледяная").tagged("moroznyiles").hidden(),
-            at("LabelTheme3",        120,  960, 1575,  255).colours(Colour::rgb(0x400000), Colour::rgb(0xFF0000)).says("Shadow").tagged("sumrak").hidden(),
-            at("LabelTheme2",        120,  720, 1575,  255).colours(Colour::rgb(0x800080), Colour::rgb(0xFFFF00)).says("Электрическая").tagged("elektrika").hidden(),
-            at("LabelTheme1",        120,  480, 1575,  255).colours(Colour::rgb(0x0000C0), Colour::rgb(0xC0C0FF)).says("Zorvo (New Year)").tagged("yolkin").hidden(),
-            at("LabelTheme0",        120,  240, 1575,  255).colours(B2, T).says("Традиционная"),
+            at("LabelTheme5",        120, 1440, 1575,  255).owned(SuperZorvoTheme).hidden(),
+            at("LabelTheme4",        120, 1200, 1575,  255).owned(IcyTheme).hidden(),
+            at("LabelTheme3",        120,  960, 1575,  255).owned(ShadowTheme).hidden(),
+            at("LabelTheme2",        120,  720, 1575,  255).owned(ElectricTheme).hidden(),
+            at("LabelTheme1",        120,  480, 1575,  255).owned(ZorvoTheme).hidden(),
+            at("LabelTheme0",        120,  240, 1575,  255).owned(TraditionalTheme),
         }},
     };
     // clang-format on

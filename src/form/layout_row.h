@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One row of a layout table: an element's place, looks and state when the window opens.
 #pragma once
 
@@ -5,13 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "form/themes.h"
 #include "platform/element.h"
 
 namespace yolkanto::layout {
 
-inline constexpr Colour B1 = Colour::rgb(0x8080FF);  // background 1 of the traditional theme
-inline constexpr Colour B2 = Colour::rgb(0xC0C0FF);  // background 2
-inline constexpr Colour T = Colour::rgb(0x0000FF);   // text colour
+// The window opens in the traditional theme's colours.
+inline constexpr Colour B1 = TraditionalTheme.background1;
+inline constexpr Colour B2 = TraditionalTheme.background2;
+inline constexpr Colour T = TraditionalTheme.text;
 
 inline constexpr Font WindowFont{};
 inline constexpr Font Bold{Face::MsSansSerif, 8.25, true};
@@ -30,6 +33,7 @@ struct Row {
     bool stretch = false;
     Pointer pointer = Pointer::Standard;
     int widthPixels = 1;
+    bool isLine = false;
 
     // clang-format off
     constexpr Row hidden() const { Row r = *this; r.shown = false; return r; }
@@ -46,6 +50,8 @@ struct Row {
     constexpr Row stretched() const { Row r = *this; r.stretch = true; return r; }
     constexpr Row buttonPointer() const { Row r = *this; r.pointer = Pointer::Button; return r; }
     constexpr Row pixelsWide(int px) const { Row r = *this; r.widthPixels = px; return r; }
+    constexpr Row onSale(const Theme& t) const { return colours(t.background2, t.text).says(t.onSale).tagged(t.price); }
+    constexpr Row owned(const Theme& t) const { Row r = colours(t.background2, t.text).says(t.name); r.tag = t.password; return r; }
     // clang-format on
 };
 
@@ -58,7 +64,11 @@ constexpr Row at(const char* name, int left, int top, int width, int height) {
 }
 
 // A line from (x1, y1) to (x2, y2).
-constexpr Row line(const char* name, int x1, int y1, int x2, int y2) { return at(name, x1, y1, x2, y2); }
+constexpr Row line(const char* name, int x1, int y1, int x2, int y2) {
+    Row row = at(name, x1, y1, x2, y2);
+    row.isLine = true;
+    return row;
+}
 
 constexpr Row timer(const char* name) { return at(name, 0, 0, 0, 0); }
 

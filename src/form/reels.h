@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three reels' elements, left to right: the result, and the two frames the strip rolls in.
 #pragma once
 
@@ -15,9 +16,9 @@ struct Reel {
 
 inline std::array<Reel, 3> reels(Form1& f) {
     // clang-format off
-    return {{{f.ImageNumber1, f.ImageRotate1,  f.ImageRotate2},
-             {f.ImageNumber2, f.ImageRotate21, f.ImageRotate22},
-             {f.ImageNumber3, f.ImageRotate31, f.ImageRotate32}}};
+    return {{{f.reel1Result, f.reel1FrameA,  f.reel1FrameB},
+             {f.reel2Result, f.reel2FrameA, f.reel2FrameB},
+             {f.reel3Result, f.reel3FrameA, f.reel3FrameB}}};
     // clang-format on
 }
 

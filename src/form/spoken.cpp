@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of the window and the order the keys go through it: a table beside
 // the layout tables, in reading order.
 #include "form/spoken.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many symbols a reel carries, and the pictures of a reel style.
 #pragma once
 

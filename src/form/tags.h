@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words the handlers leave in elements' tags to remember a state between events.
 #pragma once
 
@@ -13,7 +14,7 @@ inline constexpr const char* Pressed = "Pressed";
 inline constexpr const char* Enabled = "Enabled";
 
 // ImageCommand1 (spin): locked by the spin guard because the bet cannot be played.
-inline constexpr const char* PausedByTimer8 = "Paused By Timer 8";
+inline constexpr const char* PausedByGuard = "Paused By Timer 8";
 inline constexpr const char* NotPaused = "0";
 
 // Reel 1's strip counter from its stop until the spin is judged; the counter runs 0 to 2

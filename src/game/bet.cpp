@@ -1,31 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bet arrows: "<" lowers the bet by a step down to the minimum, ">" raises it up to the credit.
+#include "game/amounts.h"
 #include "game/handlers.h"
 #include "game/phases.h"
 #include "game/rules.h"
-#include "platform/number_text.h"
 
 namespace yolkanto {
 
 // The reels already show a result that the evaluation has not scored; a bet changed now would
 // pay that result at a rate that was never staked.
-void LabelBetMinus_Click(Form1& f) {
+void lowerBet(Form1& f) {
     if (resultAwaitingJudgement(f)) return;
-    f.LabelBet.Caption = writeNumber(readNumber(f.LabelBet.Caption) - BetStep);
-    if (!(readNumber(f.LabelBet.Caption) > MinimumBet)) {
-        f.LabelBetMinus.Enabled = false;
-        f.LabelBet.Caption = writeNumber(MinimumBet);
+    bet(f) -= BetStep;
+    if (!(bet(f) > MinimumBet)) {
+        f.betDownArrow.Enabled = false;
+        bet(f) = MinimumBet;
     }
-    f.LabelBetPlus.Enabled = true;
+    f.betUpArrow.Enabled = true;
 }
 
-void LabelBetPlus_Click(Form1& f) {
+void raiseBet(Form1& f) {
     if (resultAwaitingJudgement(f)) return;
-    f.LabelBet.Caption = writeNumber(readNumber(f.LabelBet.Caption) + BetStep);
-    if (!(readNumber(f.LabelCredit.Caption) > readNumber(f.LabelBet.Caption))) {
-        f.LabelBetPlus.Enabled = false;
-        f.LabelBet.Caption = f.LabelCredit.Caption;
+    bet(f) += BetStep;
+    if (!(credit(f) > bet(f))) {
+        f.betUpArrow.Enabled = false;
+        f.betLabel.Caption = f.moneyLabel.Caption;
     }
-    f.LabelBetMinus.Enabled = true;
+    f.betDownArrow.Enabled = true;
 }
 
 }  // namespace yolkanto

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture buttons' looks: each one whether the button takes clicks, and the picture it shows.
 #pragma once
 
@@ -14,9 +15,9 @@ struct PictureButton {
 
 // clang-format off
 //                                            button                  available         pressed           unavailable
-inline constexpr PictureButton SpinButton    {&Form1::ImageCommand1, &Form1::ImageC10, &Form1::ImageC11, &Form1::ImageC1na};
-inline constexpr PictureButton GambleButton  {&Form1::ImageCommand7, &Form1::ImageC70, &Form1::ImageC71, &Form1::ImageC7na};
-inline constexpr PictureButton CollectButton {&Form1::ImageCommand8, &Form1::ImageC80, &Form1::ImageC81, &Form1::ImageC8na};
+inline constexpr PictureButton SpinButton    {&Form1::spinButton, &Form1::spinLook, &Form1::spinLookPressed, &Form1::spinLookUnavailable};
+inline constexpr PictureButton GambleButton  {&Form1::gambleButton, &Form1::gambleLook, &Form1::gambleLookPressed, &Form1::gambleLookUnavailable};
+inline constexpr PictureButton CollectButton {&Form1::collectButton, &Form1::collectLook, &Form1::collectLookPressed, &Form1::collectLookUnavailable};
 // clang-format on
 
 enum class Look { Available, Pressed, Unavailable };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The release tick: 100 ms after a press every picture button takes its resting look, and a
 // pressed collect button pays the stake out.
 #include "form/tags.h"
@@ -5,20 +6,20 @@
 
 namespace yolkanto {
 
-void TimerAnimation_Timer(Form1& f) {
-    if (!f.ImageCommand1.Enabled) f.ImageCommand1.Picture = f.ImageC1na.Picture;
-    f.ImageNewGame.Picture = f.ImageNG0.Picture;
-    if (!f.ImageCommand7.Enabled) f.ImageCommand7.Picture = f.ImageC7na.Picture;
-    if (!f.ImageCommand8.Enabled) f.ImageCommand8.Picture = f.ImageC8na.Picture;
-    if (f.ImageCommand8.Tag == tags::Pressed) {
-        f.ImageCommand8.Picture = f.ImageC80.Picture;
-        f.ImageCommand8.Tag = tags::Enabled;
-        f.Frame5.Visible = false;
-        f.LabelPrize.Caption = f.Labelfinalprize.Caption;
-        f.Timer4.Enabled = true;
+void releaseTick(Form1& f) {
+    if (!f.spinButton.Enabled) f.spinButton.Picture = f.spinLookUnavailable.Picture;
+    f.newGameButton.Picture = f.newGameLook.Picture;
+    if (!f.gambleButton.Enabled) f.gambleButton.Picture = f.gambleLookUnavailable.Picture;
+    if (!f.collectButton.Enabled) f.collectButton.Picture = f.collectLookUnavailable.Picture;
+    if (f.collectButton.Tag == tags::Pressed) {
+        f.collectButton.Picture = f.collectLook.Picture;
+        f.collectButton.Tag = tags::Enabled;
+        f.gamblePanel.Visible = false;
+        f.prizeLabel.Caption = f.stakeLabel.Caption;
+        f.payoutTimer.Enabled = true;
     }
-    f.ImageCommand3.Picture = f.ImageShop0.Picture;
-    f.TimerAnimation.Enabled = false;
+    f.shopButton.Picture = f.shopLook.Picture;
+    f.releaseTimer.Enabled = false;
 }
 
 }  // namespace yolkanto

@@ -1,20 +1,20 @@
-// Timer3 judges a finished spin: clears the strips, ends the game at a credit of 0, scores it.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The judging tick of a finished spin: clears the strips, ends the game at a credit of 0, scores it.
 #include "game/evaluation.h"
 
 #include "form/reels.h"
 #include "form/texts.h"
+#include "game/amounts.h"
 #include "game/controls.h"
 #include "game/gamble_limit.h"
 #include "game/handlers.h"
 #include "game/prize_table.h"
-#include "platform/number_text.h"
 
 namespace yolkanto {
 
 std::optional<int> symbolShown(Form1& f, const Image& result) {
-    auto holders = f.symbolHolders();
     for (int k = 0; k < SymbolCount; ++k)
-        if (result.Picture == holders[k]->Picture) return k;
+        if (result.Picture == f.symbols[k].Picture) return k;
     return std::nullopt;
 }
 
@@ -27,27 +27,27 @@ std::optional<int> prizeFor(const std::array<std::optional<int>, 3>& reels) {
     return std::nullopt;
 }
 
-void Timer3_Timer(Form1& f) {
+void judgeTick(Form1& f) {
     auto all = reels(f);
     for (auto& reel : all) reel.frameB.Tag = "0";
-    f.ImageRotate31.Visible = false;
-    f.ImageRotate32.Visible = false;
+    f.reel3FrameA.Visible = false;
+    f.reel3FrameB.Visible = false;
 
-    if (readNumber(f.LabelCredit.Caption) == 0) {
+    if (credit(f) == 0) {
         lockSpinButton(f);
-        f.LabelCredit.Caption = texts::GameOver;
+        f.moneyLabel.Caption = texts::GameOver;
     }
 
-    auto prize = prizeFor(
+    auto won = prizeFor(
         {symbolShown(f, all[0].result), symbolShown(f, all[1].result), symbolShown(f, all[2].result)});
-    if (!prize) return;
-    f.LabelPrize.Caption = writeNumber(readNumber(f.LabelPrize.Caption) + *prize);
-    f.LabelBetPlus.Enabled = false;
-    f.LabelBetMinus.Enabled = false;
+    if (!won) return;
+    prize(f) += *won;
+    f.betUpArrow.Enabled = false;
+    f.betDownArrow.Enabled = false;
     lockSpinButton(f);
-    f.Timer3.Enabled = false;
-    f.Frame5.Visible = true;
-    f.Labelfinalprize.Caption = f.LabelPrize.Caption;
+    f.judgeTimer.Enabled = false;
+    f.gamblePanel.Visible = true;
+    f.stakeLabel.Caption = f.prizeLabel.Caption;
     offerGambleWithinLimit(f);
 }
 

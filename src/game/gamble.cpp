@@ -1,62 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The double-up gamble: a portrait flips between hero and rival; hitting the hero doubles the stake.
 #include "form/tags.h"
+#include "game/amounts.h"
 #include "game/button_looks.h"
 #include "game/gamble_limit.h"
 #include "game/handlers.h"
 #include "game/rules.h"
-#include "platform/number_text.h"
 
 namespace yolkanto {
 
 void offerGambleWithinLimit(Form1& f) {
-    bool withinLimit = 2 * readNumber(f.Labelfinalprize.Caption) <= LargestStake;
+    bool withinLimit = 2 * stake(f) <= LargestStake;
     show(f, GambleButton, withinLimit ? Look::Available : Look::Unavailable);
 }
 
-void Timer6_Timer(Form1& f) {
-    if (readNumber(f.Imagechanging.Tag) == 0) {
-        f.Imagechanging.Picture = f.ImageR.Picture;
-        f.Imagechanging.Tag = "1";
+void portraitTick(Form1& f) {
+    Counter face(f.gamblePortrait.Tag);
+    if (face == 0) {
+        f.gamblePortrait.Picture = f.rivalPortrait.Picture;
+        face = 1;
     } else {
-        f.Imagechanging.Picture = f.ImageS.Picture;
-        f.Imagechanging.Tag = "0";
+        f.gamblePortrait.Picture = f.heroPortrait.Picture;
+        face = 0;
     }
 }
 
-void ImageCommand7_Click(Form1& f) {
+void gamblePressed(Form1& f) {
     // A collect pressed a moment earlier has already taken the stake.
-    if (f.ImageCommand8.Tag == tags::Pressed) return;
+    if (f.collectButton.Tag == tags::Pressed) return;
     show(f, GambleButton, Look::Pressed);
     show(f, CollectButton, Look::Unavailable);
-    f.Timer6.Enabled = false;
-    f.Timer7.Enabled = true;
-    f.TimerAnimation.Enabled = true;
+    f.portraitTimer.Enabled = false;
+    f.gambleTimer.Enabled = true;
+    f.releaseTimer.Enabled = true;
 }
 
-void Timer7_Timer(Form1& f) {
-    if (f.Imagechanging.Picture == f.ImageS.Picture) {
-        f.Labelfinalprize.Caption = writeNumber(2 * readNumber(f.Labelfinalprize.Caption));
+void gambleTick(Form1& f) {
+    if (f.gamblePortrait.Picture == f.heroPortrait.Picture) {
+        stake(f) = 2 * stake(f);
         offerGambleWithinLimit(f);
         show(f, CollectButton, Look::Available);
-        f.Timer6.Enabled = true;
-        f.Timer7.Enabled = false;
+        f.portraitTimer.Enabled = true;
+        f.gambleTimer.Enabled = false;
     }
-    if (f.Labelfinalprize.Caption == "0") {
-        f.Frame5.Visible = false;
+    if (stake(f) == 0) {
+        f.gamblePanel.Visible = false;
         show(f, GambleButton, Look::Available);
         show(f, CollectButton, Look::Available);
-        f.Timer6.Enabled = true;
-        f.Timer7.Enabled = false;
-        f.LabelPrize.Caption = "0";
-        f.Timer4.Enabled = true;
+        f.portraitTimer.Enabled = true;
+        f.gambleTimer.Enabled = false;
+        prize(f) = 0;
+        f.payoutTimer.Enabled = true;
     }
-    if (f.Imagechanging.Picture == f.ImageR.Picture) f.Labelfinalprize.Caption = "0";
+    if (f.gamblePortrait.Picture == f.rivalPortrait.Picture) stake(f) = 0;
 }
 
-void ImageCommand8_Click(Form1& f) {
-    f.ImageCommand8.Picture = f.ImageC81.Picture;
-    f.ImageCommand8.Tag = tags::Pressed;
-    f.TimerAnimation.Enabled = true;
+void collectPressed(Form1& f) {
+    f.collectButton.Picture = f.collectLookPressed.Picture;
+    f.collectButton.Tag = tags::Pressed;
+    f.releaseTimer.Enabled = true;
 }
 
 }  // namespace yolkanto

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gamble is offered only while doubling keeps the stake an exact whole number.
 #pragma once
 

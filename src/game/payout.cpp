@@ -1,32 +1,34 @@
-// Timer4 counts the prize into the credit, one ring a tick at the bet's rate, blinking the banner.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The payout counts the prize into the credit, one ring a tick at the bet's rate, blinking the
+// banner.
+#include "game/amounts.h"
 #include "game/controls.h"
 #include "game/handlers.h"
-#include "platform/number_text.h"
 
 namespace yolkanto {
 
 namespace {
 
 void blinkBanner(Form1& f) {
-    f.ImageEmpty.Tag = writeNumber(*readStrictNumber(f.ImageEmpty.Tag) + 1);
-    if (f.ImageEmpty.Tag == "1") f.ImageEmpty.Visible = true;
-    if (f.ImageEmpty.Tag == "2") f.ImageEmpty.Tag = "0";
-    if (f.ImageEmpty.Tag == "0") f.ImageEmpty.Visible = false;
+    Counter phase(f.winBanner.Tag);
+    ++phase;
+    if (phase == 1) f.winBanner.Visible = true;
+    if (phase == 2) phase = 0;
+    if (phase == 0) f.winBanner.Visible = false;
 }
 
 }  // namespace
 
-void Timer4_Timer(Form1& f) {
-    if (readNumber(f.LabelPrize.Caption) > 0) {
-        f.LabelPrize.Caption = writeNumber(readNumber(f.LabelPrize.Caption) - 1);
-        double bet = readNumber(f.LabelBet.Caption);
-        f.LabelCredit.Caption = writeNumber(readNumber(f.LabelCredit.Caption) + bet);
+void payoutTick(Form1& f) {
+    if (prize(f) > 0) {
+        prize(f) -= 1;
+        credit(f) += bet(f);
         blinkBanner(f);
         return;
     }
-    f.LabelPrize.Caption = "0";
-    f.ImageEmpty.Visible = false;
-    f.Timer4.Enabled = false;
+    prize(f) = 0;
+    f.winBanner.Visible = false;
+    f.payoutTimer.Enabled = false;
     giveBackSpinAndBet(f);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What play is busy with, as the elements show it: a rolling spin, an unjudged result, a prize.
 #pragma once
 
@@ -7,20 +8,20 @@
 
 namespace yolkanto {
 
-inline bool spinRolling(const Form1& f) { return f.Timer2.Enabled; }
+inline bool spinRolling(const Form1& f) { return f.stopTimer.Enabled; }
 
 // From reel 1's stop until the evaluation's first tick, reel 1's strip counter carries the stop
 // mark (the stop mark and up; 0 to 2 while it rolls or rests): the spin has stopped reels nobody has scored.
 inline bool stoppedReelsAwaitJudgement(const Form1& f) {
-    return readStrictNumber(f.ImageRotate2.Tag).value_or(0) >= tags::StopMarkValue;
+    return readStrictNumber(f.reel1FrameB.Tag).value_or(0) >= tags::StopMarkValue;
 }
 
 // Between the third stop and the evaluation's first tick: the whole result waits to be scored.
 inline bool resultAwaitingJudgement(const Form1& f) {
-    return f.Timer3.Enabled && stoppedReelsAwaitJudgement(f);
+    return f.judgeTimer.Enabled && stoppedReelsAwaitJudgement(f);
 }
 
 // A won prize that has not reached the credit yet: offered in the gamble panel, or counting.
-inline bool prizeInPlay(const Form1& f) { return f.Frame5.Visible || f.Timer4.Enabled; }
+inline bool prizeInPlay(const Form1& f) { return f.gamblePanel.Visible || f.payoutTimer.Enabled; }
 
 }  // namespace yolkanto

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prize table: every winning combination, in the order the evaluation tries them.
 #pragma once
 

@@ -1,26 +1,26 @@
-// The reels: Timer1 rolls the strips, Timer2 stops the reels one by one on a drawn symbol.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reels: the roll timer turns the strips, the stop timer stops the reels one by one on a drawn
+// symbol.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "form/reels.h"
 #include "form/symbols.h"
 #include "form/tags.h"
+#include "game/amounts.h"
 #include "game/controls.h"
 #include "game/handlers.h"
-#include "platform/number_text.h"
 
 namespace yolkanto {
 
 namespace {
 
-void raise(Property<std::string>& counter) { counter = writeNumber(*readStrictNumber(counter) + 1); }
-
 void drawSymbol(Form1& f, Image& result) {
     int digit = std::min(9, int(std::floor(10.0 * f.platform.random.next())));
-    f.LabelGenerator.Caption = std::to_string(digit);
-    auto holders = f.symbolHolders();
+    f.drawnDigit.Caption = std::to_string(digit);
     for (int k = 0; k < SymbolCount; ++k)
-        if (f.LabelGenerator.Caption == std::to_string(k)) result.Picture = holders[k]->Picture;
+        if (f.drawnDigit.Caption == std::to_string(k)) result.Picture = f.symbols[k].Picture;
 }
 
 void stop(Form1& f, Reel& reel) {
@@ -30,37 +30,40 @@ void stop(Form1& f, Reel& reel) {
 
 }  // namespace
 
-void Timer1_Timer(Form1& f) {
+void rollTick(Form1& f) {
     auto all = reels(f);
-    for (auto& reel : all) raise(reel.frameB.Tag);
-    for (auto& reel : all) {
-        if (reel.frameB.Tag == "2") reel.frameB.Tag = "0";
-        if (reel.frameB.Tag == "1") reel.frameB.Visible = true;
-        if (reel.frameB.Tag == "0") {
+    Counter phases[] = {Counter(all[0].frameB.Tag), Counter(all[1].frameB.Tag), Counter(all[2].frameB.Tag)};
+    for (auto& phase : phases) ++phase;
+    for (int n = 0; n < 3; ++n) {
+        auto& reel = all[n];
+        auto& phase = phases[n];
+        if (phase == 2) phase = 0;
+        if (phase == 1) reel.frameB.Visible = true;
+        if (phase == 0) {
             reel.frameB.Visible = false;
             reel.frameA.Visible = true;
         }
     }
 }
 
-void Timer2_Timer(Form1& f) {
+void stopTick(Form1& f) {
     auto all = reels(f);
-    for (auto& reel : all) raise(reel.result.Tag);
+    for (auto& reel : all) ++Counter(reel.result.Tag);
     for (int n = 0; n < 2; ++n) {
         auto& reel = all[n];
-        if (reel.result.Tag == std::to_string(n + 1)) {
+        if (Counter(reel.result.Tag) == n + 1) {
             stop(f, reel);
             reel.frameA.Visible = false;
             reel.frameB.Visible = false;
             reel.frameB.Tag = tags::StopMark;
         }
     }
-    if (all[2].result.Tag == "3") {
+    if (Counter(all[2].result.Tag) == 3) {
         stop(f, all[2]);
-        f.Timer1.Enabled = false;
-        f.Timer2.Enabled = false;
+        f.rollTimer.Enabled = false;
+        f.stopTimer.Enabled = false;
         giveBackSpinAndBet(f);
-        f.Timer3.Enabled = true;
+        f.judgeTimer.Enabled = true;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers the rules share: the bet's limits and the largest stake a gamble may double.
 #pragma once
 

@@ -1,18 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spin start, and the guard that keeps the spin button unavailable while a spin is unaffordable.
 #include "form/reels.h"
 #include "form/tags.h"
+#include "game/amounts.h"
 #include "game/controls.h"
 #include "game/handlers.h"
 #include "game/phases.h"
 #include "game/rules.h"
-#include "platform/number_text.h"
 
 namespace yolkanto {
 
 namespace {
-
-double bet(Form1& f) { return readNumber(f.LabelBet.Caption); }
-double credit(Form1& f) { return readNumber(f.LabelCredit.Caption); }
 
 // A bet above the credit or below the minimum would charge money the player does not have,
 // or spin for nothing.
@@ -23,7 +21,7 @@ bool betIsPlayable(Form1& f) {
 
 }  // namespace
 
-void ImageCommand1_Click(Form1& f) {
+void spinPressed(Form1& f) {
     // The guard may not have caught up with a change of bet or credit yet. A spin must not
     // abandon one still rolling or a result not yet scored, nor run beside a prize in play:
     // the count that a new game starts gives the button and the arrows back mid-spin.
@@ -31,14 +29,14 @@ void ImageCommand1_Click(Form1& f) {
     auto all = reels(f);
     for (auto& reel : all) reel.result.Visible = false;
     for (auto& reel : all) reel.result.Tag = "0";
-    f.Timer1.Enabled = true;
-    f.Timer2.Enabled = true;
-    f.Timer3.Enabled = false;
-    f.LabelCredit.Caption = writeNumber(credit(f) - bet(f));
+    f.rollTimer.Enabled = true;
+    f.stopTimer.Enabled = true;
+    f.judgeTimer.Enabled = false;
+    credit(f) -= bet(f);
     show(f, SpinButton, Look::Pressed);
-    f.LabelBetPlus.Enabled = false;
-    f.LabelBetMinus.Enabled = false;
-    f.TimerAnimation.Enabled = true;
+    f.betUpArrow.Enabled = false;
+    f.betDownArrow.Enabled = false;
+    f.releaseTimer.Enabled = true;
 }
 
 void spinGuard(Form1& f) {
@@ -47,12 +45,12 @@ void spinGuard(Form1& f) {
     bool playable = betIsPlayable(f);
     if (!playable) {
         lockSpinButton(f);
-        f.ImageCommand1.Tag = tags::PausedByTimer8;
+        f.spinButton.Tag = tags::PausedByGuard;
     }
     // A pause outlives a gamble or a count: their own ends give the button back.
-    if (playable && f.ImageCommand1.Tag == tags::PausedByTimer8 && !prizeInPlay(f)) {
+    if (playable && f.spinButton.Tag == tags::PausedByGuard && !prizeInPlay(f)) {
         show(f, SpinButton, Look::Available);
-        f.ImageCommand1.Tag = tags::NotPaused;
+        f.spinButton.Tag = tags::NotPaused;
     }
 }
 

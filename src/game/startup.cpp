@@ -1,18 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, and the grey cover that blinks over the advertising strip.
+#include "game/amounts.h"
 #include "game/handlers.h"
-#include "platform/number_text.h"
 
 namespace yolkanto {
 
-void Form_Load(Form1& f) { f.platform.random.seed(f.platform.clockSeed()); }
+void seedReels(Form1& f) { f.platform.random.seed(f.platform.clockSeed()); }
 
-void Timer5_Timer(Form1& f) {
-    if (readNumber(f.Label1.Tag) != 0) {
-        f.Label1.Visible = true;
-        f.Label1.Tag = "0";
+void advertTick(Form1& f) {
+    Counter hidden(f.advertCover.Tag);
+    if (hidden != 0) {
+        f.advertCover.Visible = true;
+        hidden = 0;
     } else {
-        f.Label1.Visible = false;
-        f.Label1.Tag = "1";
+        f.advertCover.Visible = false;
+        hidden = 1;
     }
 }
 

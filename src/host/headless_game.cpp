@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A playable game without a display: the platform wired up, loaded on the virtual clock.
 #include "host/headless_game.h"
 
@@ -11,11 +12,6 @@ HeadlessGame::HeadlessGame(MessageBoxes& boxes, PictureDecoder& decoder, std::os
     game_.dispatcher.setParking(options.parking);
     game_.dispatcher.setDeferral(options.deferral);
     game_.dispatcher.load();
-}
-
-Spot centreOf(const Element& e) {
-    Rect r = e.windowRect();
-    return {r.left + r.width / 2, r.top + r.height / 2};
 }
 
 }  // namespace yolkanto

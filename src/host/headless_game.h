@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A playable game without a display: the platform wired up, loaded on the virtual clock.
 #pragma once
 
@@ -17,13 +18,6 @@ struct HostOptions {
     bool parking = true;   // park timers whose ticks change nothing
     bool deferral = true;  // defer ticks that change only hidden elements
 };
-
-struct Spot {
-    int x, y;  // twips from the window's top-left corner
-};
-
-// Where a player clicks an element: its centre.
-Spot centreOf(const Element& e);
 
 // The caller brings the message boxes and the picture decoder, which decide how questions are
 // answered and whether pictures have pixels; draws come from the game's generator unless
@@ -45,12 +39,12 @@ public:
     void wait(std::int64_t ms) { game_.dispatcher.advanceTo(game_.dispatcher.now() + ms); }
     // A player's click at the centre of the element, through the hit test.
     void click(const Element& e) {
-        auto [x, y] = centreOf(e);
+        auto [x, y] = e.centre();
         clickAt(x, y);
     }
     // A player's click at a point of the window, in twips.
     void clickAt(int x, int y) { game_.dispatcher.clickAt(x, y); }
-    void type(const std::string& text) { game_.dispatcher.type(game_.form.TextPassword, text); }
+    void type(const std::string& text) { game_.dispatcher.type(game_.form.passwordBox, text); }
 
 private:
     PictureFiles files_;

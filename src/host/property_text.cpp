@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Element properties by their names in the game, and each as a short text.
 #include "host/property_text.h"
 

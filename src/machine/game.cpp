@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The assembled game: Form1, its timers set by the timer table, and every feature's handlers.
 #include "machine/game.h"
 
@@ -26,7 +27,7 @@ void startTimers(Form1& f, Dispatcher& d) {
 // as the box's own button does, and Esc leaves the shop.
 KeyPlan keyPlan(Form1& f) {
     KeyPlan plan{
-        .order = {}, .submitFrom = &f.TextPassword, .submitTo = &f.ImageCommand3, .escapeTo = &f.Command10};
+        .order = {}, .submitFrom = &f.passwordBox, .submitTo = &f.shopButton, .escapeTo = &f.exitButton};
     for (auto& row : spoken::readingOrder())
         if (spoken::takesKeys(row.role)) plan.order.push_back(f.find(row.element));
     return plan;

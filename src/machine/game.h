@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game without a screen: Form1, and the dispatcher that delivers its events.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names and descriptions a screen reader says, from the reading-order table and the live
 // state of the elements.
 #include "machine/spoken_names.h"
@@ -8,22 +9,17 @@
 #include "game/phases.h"
 #include "game/prize_table.h"
 #include "platform/number_text.h"
+#include "platform/trimmed.h"
 
 namespace yolkanto {
 
 namespace {
 
-std::string trimmed(std::string_view text) {
-    auto first = text.find_first_not_of(" \r\n\t");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \r\n\t") - first + 1));
-}
-
 // A reel says its symbol only once the spin has been judged: the symbols that a spin stops
 // on are heard together, once a spin.
 std::string pictureWords(Form1& f, Image& image) {
-    if (image.Picture == f.ImageS.Picture) return spoken::HeroName;
-    if (image.Picture == f.ImageR.Picture) return spoken::RivalName;
+    if (image.Picture == f.heroPortrait.Picture) return spoken::HeroName;
+    if (image.Picture == f.rivalPortrait.Picture) return spoken::RivalName;
     if (spinRolling(f) || resultAwaitingJudgement(f)) return {};
     auto symbol = symbolShown(f, image);
     return symbol ? spoken::SymbolNames[*symbol] : "";
@@ -70,7 +66,7 @@ std::string spokenName(Form1& f, const spoken::Row& row) {
 std::string spokenDescription(Form1& f, const spoken::Row& row) {
     if (!row.description) return {};
     Element& e = elementOf(f, row);
-    return fill(row.description, &e == &f.Image16 ? prizeRows() : e.Tag.get());
+    return fill(row.description, &e == &f.prizeTable ? prizeRows() : e.Tag.get());
 }
 
 }  // namespace yolkanto

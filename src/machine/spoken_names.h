@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names and descriptions a screen reader says, from the reading-order table and the live
 // state of the elements.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every timer of the window: how often it ticks, whether it runs from the start, and the handlers
 // that do its job.
 #pragma once

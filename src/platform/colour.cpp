@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as the window stores them: red in the low byte, the high bit naming a system colour.
 #include "platform/colour.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delivers every event of the game, one at a time and each to completion, on one clock.
 #include "platform/dispatcher.h"
 
@@ -78,9 +79,9 @@ void Dispatcher::click(Element& element) {
         AfterAllTimers);
 }
 
-void Dispatcher::type(TextBox& box, std::string text) {
+void Dispatcher::type(TextBox& box, const std::string& text) {
     if (busy_) return;
-    deliver([&] { box.Text = std::move(text); }, AfterAllTimers);
+    deliver([&] { box.Text = text; }, AfterAllTimers);
 }
 
 void Dispatcher::advanceTo(std::int64_t time, Catchup catchup) {
@@ -132,7 +133,7 @@ void Dispatcher::tick(Slot& slot, int order, Catchup catchup, std::int64_t limit
             endDeferral(slot);
         } else {
             slot.due += intervalOf(timer);
-            deferIfUnseen(slot, seen);
+            deferIfUnseen(slot, revision, seen);
             // Only a tick that someone was woken up for, and too late, makes up for the time
             // lost with a single tick; deferred ticks and those they set off each come in turn.
             bool stalled = now_ >= promisedWake_;
@@ -143,8 +144,10 @@ void Dispatcher::tick(Slot& slot, int order, Catchup catchup, std::int64_t limit
     settleTimers(order);
 }
 
-void Dispatcher::deferIfUnseen(Slot& slot, std::uint64_t seenBefore) {
-    if (!deferral_ || model_.seenRevision() != seenBefore) {
+// Only a tick that changed something, and nothing that shows, is deferred. One that changed
+// nothing at all must stay on time: the next event may give it something to show.
+void Dispatcher::deferIfUnseen(Slot& slot, std::uint64_t revisionBefore, std::uint64_t seenBefore) {
+    if (!deferral_ || model_.seenRevision() != seenBefore || model_.revision() == revisionBefore) {
         endDeferral(slot);
         return;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delivers every event of the game, one at a time and each to completion, on one clock.
 #pragma once
 
@@ -41,7 +42,7 @@ public:
     // A click on the element itself, as the platform delivers it: nothing when disabled.
     void click(Element& element);
     // The player replaced the text of a text box.
-    void type(TextBox& box, std::string text);
+    void type(TextBox& box, const std::string& text);
     // Lets time pass up to `time`, delivering the ticks that fall due in time order.
     void advanceTo(std::int64_t time, Catchup catchup = Catchup::EveryTick);
 
@@ -76,7 +77,7 @@ private:
     void settleTimers(int origin);
     Slot* nextSlot(std::int64_t limit);
     void tick(Slot& slot, int order, Catchup catchup, std::int64_t limit);
-    void deferIfUnseen(Slot& slot, std::uint64_t seenBefore);
+    void deferIfUnseen(Slot& slot, std::uint64_t revisionBefore, std::uint64_t seenBefore);
     void endDeferralIfShown(Slot& slot);
     static void endDeferral(Slot& slot);
     std::int64_t gridPointAfter(const Slot& slot, std::int64_t time, bool inclusive) const;

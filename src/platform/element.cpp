@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of element a window is made of, with the properties the game reads and writes.
 #include "platform/element.h"
 
@@ -29,6 +30,11 @@ void Element::placeIn(Element& container) {
     auto firstBelow =
         std::find_if(siblings.begin(), siblings.end(), [](Element* e) { return !liesAbove(e->kind()); });
     siblings.insert(liesAbove(kind_) ? firstBelow : siblings.end(), this);
+}
+
+Point Element::centre() const {
+    Rect r = windowRect();
+    return {r.left + r.width / 2, r.top + r.height / 2};
 }
 
 Rect Element::windowRect() const {

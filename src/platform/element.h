@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of element a window is made of, with the properties the game reads and writes.
 #pragma once
 
@@ -70,6 +71,10 @@ using PropertyRef = std::variant<std::monostate, Property<std::string>*, Propert
 
 // Positions and sizes are in twips, relative to the container's top-left corner.
 inline constexpr int TwipsPerPixel = 15;  // at 96 dots per inch
+struct Point {
+    int x, y;
+};
+
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
     bool contains(int x, int y) const {
@@ -107,6 +112,8 @@ public:
 
     // Everything a change of this element may have painted over, in window twips.
     Rect windowRect() const;
+    // Where a player clicks it: the centre of its rectangle in the window, in twips.
+    Point centre() const;
     bool isShown() const;  // visible itself and inside visible containers
 
     virtual PropertyRef property(PropertyName name);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a GIF says about its first picture, checked before anything is decoded: its size, and
 // whether its compressed data draws every one of its pixels.
 #include "platform/gif_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which element a click at a point of the window reaches.
 #include "platform/hit_test.h"
 

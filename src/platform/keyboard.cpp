@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus and the keys that move it or click the focused element, as a mouse would.
 #include "platform/keyboard.h"
 
@@ -6,15 +7,6 @@
 namespace yolkanto {
 
 namespace {
-
-struct Point {
-    int x, y;
-};
-
-Point centreOf(const Element& element) {
-    Rect r = element.windowRect();
-    return {r.left + r.width / 2, r.top + r.height / 2};
-}
 
 // The next element after `from` (or from the end, when it is not there) that passes, going
 // round; `from` itself when no other does.
@@ -36,13 +28,13 @@ Keyboard::Keyboard(Dispatcher& dispatcher, KeyPlan plan) : dispatcher_(dispatche
 
 bool Keyboard::uncovered(const Element& element) const {
     if (!element.isShown()) return false;
-    auto [x, y] = centreOf(element);
+    auto [x, y] = element.centre();
     return dispatcher_.elementAt(x, y) == &element;
 }
 
 bool Keyboard::activate(Element& element) {
     if (dispatcher_.busy() || !reachable(element)) return false;
-    auto [x, y] = centreOf(element);
+    auto [x, y] = element.centre();
     dispatcher_.clickAt(x, y);
     return true;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus and the keys that move it or click the focused element, as a mouse would.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All elements of one window: lookup by name, the change revision and the changed elements.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amounts live in captions as text: how the game reads and writes them.
 #include "platform/number_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures are immutable shared objects; two elements show the same picture when they share one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files on disk: each successful load makes a new picture object named after its file.
 // The only files the game reads are the reel style's GIFs, and they are checked before they are
 // decoded, so that no file, whatever it holds, can stall the window or fill its memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder that holds the running program, named as the file system names it.
 #pragma once
 

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random numbers: the game's own generator, and digits a script queues up in front of it.
 #include "platform/random.h"
+
+#include <chrono>
 
 namespace yolkanto {
 
@@ -15,6 +18,10 @@ std::uint64_t splitmix(std::uint64_t& x) {
 }
 
 }  // namespace
+
+std::uint64_t clockSeed() {
+    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 void Generator::seed(std::uint64_t seed) {
     std::uint64_t a = splitmix(seed), b = splitmix(seed);

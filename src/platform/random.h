@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random numbers: the game's own generator, and digits a script queues up in front of it.
 #pragma once
 
@@ -18,6 +19,9 @@ public:
 private:
     std::uint32_t state_[4] = {};
 };
+
+// A seed from the wall clock, for a game that should not repeat the last one's draws.
+std::uint64_t clockSeed();
 
 // Draws the queued digits first: digit D comes out as a number in [D/10, (D+1)/10).
 class ScriptedRandom : public Random {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole file that lies beside the program without ever waiting on it: a regular file
 // only, and only up to a size.
 #pragma once

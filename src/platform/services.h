@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game needs from its surroundings: message boxes, random numbers, files and pictures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader meets it: one accessible object for each element of the reading
 // order, with its role, spoken name, states and press action, and the changes announced.
 #include "qt/accessible_game.h"
@@ -9,7 +10,7 @@
 
 #include "form/spoken.h"
 #include "machine/spoken_names.h"
-#include "qt/painter.h"
+#include "qt/twips.h"
 
 namespace yolkanto {
 
@@ -86,8 +87,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
-        Rect r = element_.windowRect();
-        QRect pixels(toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height));
+        QRect pixels = toPixels(element_.windowRect());
         return QRect(game_.window().mapToGlobal(pixels.topLeft()), pixels.size());
     }
     QAccessible::Role role() const override { return qtRole(row_.role); }
@@ -214,7 +214,7 @@ AccessibleGame* AccessibleGame::of(const QObject* window) {
 
 void AccessibleGame::setTextField(QWidget& field) {
     for (auto node : nodes_)
-        if (&node->element() == &game_.form.TextPassword) field.setAccessibleName(node->seenName);
+        if (&node->element() == &game_.form.passwordBox) field.setAccessibleName(node->seenName);
     textField_ = &field;
 }
 
@@ -224,7 +224,7 @@ QAccessibleInterface* AccessibleGame::windowInterface() const {
 
 // The password box is a real text field, which speaks for itself.
 QAccessibleInterface* AccessibleGame::interfaceOf(AccessibleElement* node) const {
-    if (&node->element() != &game_.form.TextPassword) return node;
+    if (&node->element() != &game_.form.passwordBox) return node;
     return textField_ ? QAccessible::queryAccessibleInterface(textField_) : nullptr;
 }
 
@@ -266,7 +266,7 @@ void AccessibleGame::announceChanges() {
         }
     }
     const Element* focus = game_.keyboard.focus();
-    if (focus == std::exchange(seenFocus_, focus) || !focus || focus == &game_.form.TextPassword) return;
+    if (focus == std::exchange(seenFocus_, focus) || !focus || focus == &game_.form.passwordBox) return;
     if (auto iface = focused()) {
         QAccessibleEvent event(iface, QAccessible::Focus);
         announce_(event);

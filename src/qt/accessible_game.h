@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader meets it: one accessible object for each element of the reading
 // order, with its role, spoken name, states and press action, and the changes announced.
 #pragma once

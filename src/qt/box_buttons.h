@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons of the game's message boxes, named in the game's own language.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which part of the window a batch of model changes asks to repaint.
 #include "qt/changed_area.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window pixels on a high-density screen: where they fall on the device's own pixels.
 #include "qt/device_pixels.h"
 

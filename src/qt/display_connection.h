@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window talks to the display server: chosen before the application object exists.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How each kind of element looks: one drawing function per kind, in client pixels.
 #include "qt/element_looks.h"
 
@@ -9,9 +10,9 @@
 
 #include "qt/device_pixels.h"
 #include "qt/fonts.h"
-#include "qt/painter.h"
 #include "qt/qt_pictures.h"
 #include "qt/system_colours.h"
+#include "qt/twips.h"
 #include "qt/wrapped_text.h"
 
 namespace yolkanto::looks {

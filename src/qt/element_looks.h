@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How each kind of element looks: one drawing function per kind, in client pixels.
 #pragma once
 

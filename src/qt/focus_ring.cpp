@@ -1,15 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus ring: where it lies and how it is drawn over the painted window.
 #include "qt/focus_ring.h"
 
-#include "qt/painter.h"
+#include "qt/twips.h"
 
 namespace yolkanto {
 
 QRect focusRingRect(const Keyboard& keyboard) {
     const Element* focus = keyboard.focus();
     if (!keyboard.ringShown() || !focus || !keyboard.uncovered(*focus)) return {};
-    Rect r = focus->windowRect();
-    return QRect(toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height));
+    return toPixels(focus->windowRect());
 }
 
 void paintFocusRing(QPainter& painter, const QRect& ring) {

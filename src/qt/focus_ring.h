@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus ring: where it lies and how it is drawn over the painted window.
 #pragma once
 

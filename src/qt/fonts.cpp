@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts the window draws with: Debian's packaged faces, read from their files, so every machine
 // shows the same text and shares the faces' pages with the other programs that draw with them.
 #include "qt/fonts.h"

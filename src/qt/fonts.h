@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts the window draws with: Debian's packaged faces, so every machine shows the same text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window: shows the model, turns the player's clicks and typing into events, and keeps
 // one precise timer armed for the next tick that falls due.
 #include "qt/game_window.h"
@@ -81,7 +82,7 @@ void GameWindow::finishOpening() {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
     setCursor(cursorFor(pointer_));
     password_ = new QLineEdit(this);
-    password_->setGeometry(paintedRect(form_.TextPassword));
+    password_->setGeometry(paintedRect(form_.passwordBox));
     connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
     // The box takes Qt's focus from a click or from the game's focus, never on its own when
     // the window becomes active: the keys start from the game's own focus.
@@ -155,8 +156,8 @@ bool GameWindow::focusNextPrevChild(bool next) {
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == password_ && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() != FollowingTheGame &&
-        keyboard_.focus() != &form_.TextPassword) {
-        keyboard_.pointerClicked(&form_.TextPassword);
+        keyboard_.focus() != &form_.passwordBox) {
+        keyboard_.pointerClicked(&form_.passwordBox);
         followFocus();
     }
     return QWidget::eventFilter(watched, event);
@@ -188,7 +189,7 @@ void GameWindow::typed(const QString& text) {
     catchUp();
     // The box shows the typed text already; only a handler that writes another one changes it.
     if (boxShown_) boxShown_->text = text.toStdString();
-    dispatcher_.type(form_.TextPassword, text.toStdString());
+    dispatcher_.type(form_.passwordBox, text.toStdString());
     afterEvents();
 }
 
@@ -225,7 +226,7 @@ void GameWindow::followTitle() {
 
 void GameWindow::followTextBox() {
     if (!password_) return;
-    const TextBox& box = form_.TextPassword;
+    const TextBox& box = form_.passwordBox;
     BoxShown now{box.Text, box.isShown(), box.Enabled};
     if (now == boxShown_) return;
     boxShown_ = now;
@@ -239,7 +240,7 @@ void GameWindow::followTextBox() {
 // The ring is redrawn where it was and where it goes.
 void GameWindow::followFocus() {
     if (password_) {
-        bool inBox = keyboard_.focus() == &form_.TextPassword && password_->isVisible();
+        bool inBox = keyboard_.focus() == &form_.passwordBox && password_->isVisible();
         if (inBox && !password_->hasFocus())
             password_->setFocus(FollowingTheGame);
         else if (!inBox && password_->hasFocus())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window: shows the model, turns the player's clicks and typing into events, and keeps
 // one precise timer armed for the next tick that falls due.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels drawn from images of their looks: a label drawn again as it looked before is a copy of
 // pixels, not a new fill and new text, as when the advertising strip blinks.
 #include "qt/label_images.h"
@@ -17,10 +18,10 @@ namespace {
 
 // Only small labels are kept (window pixels; the strip has 5457): the long help texts are seldom
 // drawn twice, and their images would hold a lot of memory.
-constexpr qsizetype LargestKept = 16 * 1024;
+constexpr qsizetype LargestKept = qsizetype{16} * 1024;
 // Amounts come and go, so the looks live in two generations: when the newer one is full, the
 // older one is dropped, and whatever was drawn since then stays kept.
-constexpr qsizetype GenerationPixels = 16 * 1024;
+constexpr qsizetype GenerationPixels = qsizetype{16} * 1024;
 constexpr std::size_t GenerationLooks = 64;
 
 qsizetype pixelsOf(QSize size) { return qsizetype(size.width()) * size.height(); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels drawn from images of their looks: a label drawn again as it looked before is a copy of
 // pixels, not a new fill and new text, as when the advertising strip blinks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's message boxes on the screen: modal, over the game's window.
 #pragma once
 

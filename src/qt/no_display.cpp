@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started where there is no screen to open the window on, the game says so in one line and
 // ends with status 1, rather than letting Qt abort with advice about reinstalling it.
 #include "qt/no_display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws Form1 exactly as the window shows it, for the screen and for screenshots alike.
 #include "qt/painter.h"
 
@@ -133,13 +134,6 @@ private:
 };
 
 }  // namespace
-
-// To the nearest pixel, halves away from zero, in whole numbers: the painter's walk converts a few
-// hundred coordinates for every repaint.
-int toPixels(int twips) {
-    int away = twips < 0 ? -1 : 1;
-    return away * ((2 * away * twips + TwipsPerPixel) / (2 * TwipsPerPixel));
-}
 
 QRect paintedRect(const Element& element) {
     QRect client(0, 0, toPixels(ClientWidth), toPixels(ClientHeight));

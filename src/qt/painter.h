@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws Form1 exactly as the window shows it, for the screen and for screenshots alike.
 #pragma once
 
@@ -6,11 +7,9 @@
 #include <QRect>
 
 #include "form/form1.h"
+#include "qt/twips.h"
 
 namespace yolkanto {
-
-// Twips to pixels at 96 dots per inch.
-int toPixels(int twips);
 
 // The part of the client area (pixels) that drawing the element may cover: its rectangle, the
 // whole picture of an image that is not stretched, a line with its width.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse pointers of the window and its picture buttons.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the build lays out the program's own pictures, ready to draw: the build writes it, the
 // window reads it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own pictures as the build prepared them: decoded, premultiplied and packed, and
 // stretched to the sizes the window shows them at, so that opening one is a quick unpacking.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures ready to draw: the ones built into the program and the reel-style files.
 #include "qt/qt_pictures.h"
 

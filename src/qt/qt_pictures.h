@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures decoded by Qt: the ones built into the program and the reel-style files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Russian, like the game's.
 #include "qt/russian.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game needs from its surroundings when it runs on the screen: pictures decoded by Qt,
 // files beside the program, random numbers seeded from the clock, message boxes over the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as the screen shows them: fixed colours as they are, system colours from the desktop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the game's window out of the desktop's task bar.
 #include "qt/task_bar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions broken into lines as the window shows them: at word boundaries inside the width, one
 // font height apart, the way the desktop lays out the text of a label.
 #include "qt/wrapped_text.h"

@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Win-blink styles: which banner picture blinks over the reels while a prize is counted.
 #include "shop/handlers.h"
 
 namespace yolkanto {
 
-void LabelBlink1_Click(Form1& f) { f.ImageEmpty.Picture = f.ImageCool.Picture; }
+void coolBannerChosen(Form1& f) { f.winBanner.Picture = f.coolBanner.Picture; }
 
-void LabelBlink2_Click(Form1& f) {
-    showPassword(f, f.LabelBlink2);
-    f.ImageEmpty.Picture = f.ImageBang.Picture;
+void bangBannerChosen(Form1& f) {
+    showPassword(f, f.bangItem);
+    f.winBanner.Picture = f.bangBanner.Picture;
 }
 
-void LabelBlink3_Click(Form1& f) {
-    showPassword(f, f.LabelBlink3);
-    f.ImageEmpty.Picture = f.ImageSuper.Picture;
+void superBannerChosen(Form1& f) {
+    showPassword(f, f.superItem);
+    f.winBanner.Picture = f.superBanner.Picture;
 }
 
 }  // namespace yolkanto

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the shop sells: each decoration's price option and the label that stands for it once owned.
 #pragma once
 
@@ -14,15 +15,15 @@ struct CatalogueEntry {
 
 // In the order the panel lists them.
 inline constexpr std::array<CatalogueEntry, 9> Catalogue{{
-    {&Form1::OptionTheme1, &Form1::LabelTheme1},
-    {&Form1::OptionTheme2, &Form1::LabelTheme2},
-    {&Form1::OptionTheme3, &Form1::LabelTheme3},
-    {&Form1::OptionTheme4, &Form1::LabelTheme4},
-    {&Form1::OptionTheme5, &Form1::LabelTheme5},
-    {&Form1::OptionBar1, &Form1::LabelBar1},
-    {&Form1::OptionBar2, &Form1::LabelBar2},
-    {&Form1::OptionBlink2, &Form1::LabelBlink2},
-    {&Form1::OptionBlink3, &Form1::LabelBlink3},
+    {&Form1::zorvoOption, &Form1::zorvoItem},
+    {&Form1::electricOption, &Form1::electricItem},
+    {&Form1::shadowOption, &Form1::shadowItem},
+    {&Form1::icyOption, &Form1::icyItem},
+    {&Form1::superZorvoOption, &Form1::superZorvoItem},
+    {&Form1::inscriptionsOption, &Form1::inscriptionsItem},
+    {&Form1::advanceOption, &Form1::advanceItem},
+    {&Form1::bangOption, &Form1::bangItem},
+    {&Form1::superOption, &Form1::superItem},
 }};
 
 }  // namespace yolkanto

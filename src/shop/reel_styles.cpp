@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reel styles: the pictures of the ten symbols and the two strip frames, and the win-row marking.
 #include "form/reels.h"
 #include "form/symbols.h"
@@ -5,6 +6,7 @@
 #include "game/phases.h"
 #include "platform/number_text.h"
 #include "shop/handlers.h"
+#include "shop/traditional_style.h"
 
 #include <array>
 #include <optional>
@@ -18,15 +20,14 @@ using KeptSymbols = std::array<std::optional<int>, 3>;  // by reel
 
 double counter(const Element& e) { return readStrictNumber(e.Tag).value_or(0); }
 
-// The two styles the window carries in hidden holders.
-// clang-format off
-constexpr std::array<Image Form1::*, PictureSetSlots> InscriptionStyle{
-    &Form1::ImageA1, &Form1::ImageA2, &Form1::ImageA3, &Form1::ImageA4,  &Form1::ImageA5,  &Form1::ImageA6,
-    &Form1::ImageA7, &Form1::ImageA8, &Form1::ImageA9, &Form1::ImageA10, &Form1::ImageA11, &Form1::ImageA12};
-constexpr std::array<Image Form1::*, PictureSetSlots> AdvanceStyle{
-    &Form1::ImageB1, &Form1::ImageB2, &Form1::ImageB3, &Form1::ImageB4,  &Form1::ImageB5,  &Form1::ImageB6,
-    &Form1::ImageB7, &Form1::ImageB8, &Form1::ImageB9, &Form1::ImageB10, &Form1::ImageB11, &Form1::ImageB12};
-// clang-format on
+// The two styles the shop sells, which the window carries in hidden holders.
+struct BoughtStyle {
+    std::array<Image, PictureSetSlots> Form1::*pictures;
+    Label Form1::*item;
+    bool marksWinRow;
+};
+constexpr BoughtStyle InscriptionsStyle{&Form1::inscriptionStyle, &Form1::inscriptionsItem, true};
+constexpr BoughtStyle AdvanceStyle{&Form1::advanceStyle, &Form1::advanceItem, false};
 
 // All twelve files, or the window's own pictures when one of them cannot be read: a reel
 // must never mix the pictures of two sets.
@@ -34,7 +35,7 @@ PictureSet traditionalPictures(Form1& f) {
     PictureSet pictures;
     auto folder = f.platform.files.programFolder();
     for (size_t i = 0; i < TraditionalStyleFiles.size(); ++i) {
-        auto path = folder + TraditionalStyleFiles[i];
+        auto path = folder + TraditionalStyleFolder + TraditionalStyleFiles[i].name;
         auto loaded = f.platform.files.loadPicture(path);
         pictures[i] = loaded.picture;
         if (!pictures[i]) {
@@ -46,20 +47,20 @@ PictureSet traditionalPictures(Form1& f) {
     return pictures;
 }
 
-PictureSet templatePictures(Form1& f, const std::array<Image Form1::*, PictureSetSlots>& templates) {
+PictureSet heldPictures(Form1& f, const BoughtStyle& style) {
     PictureSet pictures;
-    for (size_t i = 0; i < templates.size(); ++i) pictures[i] = (f.*templates[i]).Picture;
+    auto& holders = f.*style.pictures;
+    for (size_t i = 0; i < holders.size(); ++i) pictures[i] = holders[i].Picture;
     return pictures;
 }
 
 void putInForce(Form1& f, const PictureSet& pictures) {
-    auto holders = f.symbolHolders();
-    for (int k = 0; k < SymbolCount; ++k) holders[k]->Picture = pictures[k];
+    for (int k = 0; k < SymbolCount; ++k) f.symbols[k].Picture = pictures[k];
     auto all = reels(f);
-    f.ImageRotateStyle1.Picture = pictures[StripFrameA];
-    for (auto& reel : all) reel.frameA.Picture = f.ImageRotateStyle1.Picture;
-    f.ImageRotateStyle2.Picture = pictures[StripFrameB];
-    for (auto& reel : all) reel.frameB.Picture = f.ImageRotateStyle2.Picture;
+    f.styleFrameA.Picture = pictures[StripFrameA];
+    for (auto& reel : all) reel.frameA.Picture = f.styleFrameA.Picture;
+    f.styleFrameB.Picture = pictures[StripFrameB];
+    for (auto& reel : all) reel.frameB.Picture = f.styleFrameB.Picture;
 }
 
 // The symbols of the reels that have stopped in a spin not yet judged: a new look must not
@@ -75,37 +76,30 @@ KeptSymbols stoppedAndUnjudged(Form1& f) {
 
 // Symbols 5, 6 and 7 of the new style, except where a stopped reel keeps its own.
 void showResults(Form1& f, const KeptSymbols& kept) {
-    auto holders = f.symbolHolders();
     auto all = reels(f);
-    for (int n = 0; n < 3; ++n) all[n].result.Picture = holders[kept[n].value_or(5 + n)]->Picture;
+    for (int n = 0; n < 3; ++n) all[n].result.Picture = f.symbols[kept[n].value_or(5 + n)].Picture;
+}
+
+void boughtStyleChosen(Form1& f, const BoughtStyle& style) {
+    auto kept = stoppedAndUnjudged(f);
+    putInForce(f, heldPictures(f, style));
+    f.winRowMarker.Visible = style.marksWinRow;
+    f.winLine.Visible = false;
+    showPassword(f, f.*style.item);
+    showResults(f, kept);
 }
 
 }  // namespace
 
-void LabelBar0_Click(Form1& f) {
+void traditionalStyleChosen(Form1& f) {
     auto kept = stoppedAndUnjudged(f);
     putInForce(f, traditionalPictures(f));
-    f.Line30.Visible = true;
-    f.ShapeA1.Visible = false;
+    f.winLine.Visible = true;
+    f.winRowMarker.Visible = false;
     showResults(f, kept);
 }
 
-void LabelBar1_Click(Form1& f) {
-    auto kept = stoppedAndUnjudged(f);
-    putInForce(f, templatePictures(f, InscriptionStyle));
-    f.ShapeA1.Visible = true;
-    f.Line30.Visible = false;
-    showPassword(f, f.LabelBar1);
-    showResults(f, kept);
-}
-
-void LabelBar2_Click(Form1& f) {
-    auto kept = stoppedAndUnjudged(f);
-    putInForce(f, templatePictures(f, AdvanceStyle));
-    f.ShapeA1.Visible = false;
-    f.Line30.Visible = false;
-    showPassword(f, f.LabelBar2);
-    showResults(f, kept);
-}
+void inscriptionsStyleChosen(Form1& f) { boughtStyleChosen(f, InscriptionsStyle); }
+void advanceStyleChosen(Form1& f) { boughtStyleChosen(f, AdvanceStyle); }
 
 }  // namespace yolkanto

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and leaving the shop, and the password box that gives bought items back.
-#include "platform/number_text.h"
+#include "game/amounts.h"
 #include "shop/catalogue.h"
 #include "shop/handlers.h"
 
@@ -11,7 +12,7 @@ namespace {
 void checkPasswords(Form1& f) {
     for (auto& entry : Catalogue) {
         auto& item = f.*entry.item;
-        if (f.TextPassword.Text == item.Tag) {
+        if (f.passwordBox.Text == item.Tag) {
             item.Visible = true;
             (f.*entry.option).Visible = false;
         }
@@ -20,29 +21,29 @@ void checkPasswords(Form1& f) {
 
 }  // namespace
 
-void ImageCommand3_Click(Form1& f) {
+void shopPressed(Form1& f) {
     // The credit is brought in as money only on opening: copying it again while the shop is
     // open would undo the purchases made since. The Tag keeps what was brought in, so that
     // leaving charges exactly what was spent.
-    bool opening = !f.FrameShop.Visible;
-    f.FrameShop.Visible = true;
-    f.FrameBought.Visible = true;
+    bool opening = !f.shopPanel.Visible;
+    f.shopPanel.Visible = true;
+    f.boughtPanel.Visible = true;
     if (opening) {
-        f.LabelMoney.Caption = f.LabelCredit.Caption;
-        f.LabelMoney.Tag = f.LabelCredit.Caption;
+        f.shopMoneyLabel.Caption = f.moneyLabel.Caption;
+        f.shopMoneyLabel.Tag = f.moneyLabel.Caption;
     }
-    f.ImageCommand3.Picture = f.ImageShop1.Picture;
-    f.TimerAnimation.Enabled = true;
+    f.shopButton.Picture = f.shopLookPressed.Picture;
+    f.releaseTimer.Enabled = true;
     checkPasswords(f);
     affordabilitySweep(f);
 }
 
-void Command10_Click(Form1& f) {
-    f.FrameShop.Visible = false;
-    f.FrameBought.Visible = false;
+void exitPressed(Form1& f) {
+    f.shopPanel.Visible = false;
+    f.boughtPanel.Visible = false;
     // A payout may have gone on counting into the credit while the shop was open.
-    double spent = readNumber(f.LabelMoney.Tag) - readNumber(f.LabelMoney.Caption);
-    if (spent != 0) f.LabelCredit.Caption = writeNumber(readNumber(f.LabelCredit.Caption) - spent);
+    double spent = broughtIn(f) - shopMoney(f);
+    if (spent != 0) credit(f) -= spent;
 }
 
 void showPassword(Form1& f, const Label& item) {

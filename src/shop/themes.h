@@ -1,20 +1,16 @@
-// Colour themes: a click sets the three colour holders, Timer9 paints them onto the window.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Colour themes: a click on an owned theme sets the three colour holders, and the theme tick
+// paints them onto the window.
 #pragma once
 
-#include "form/form1.h"
+#include "form/themes.h"
 
 namespace yolkanto {
 
-// LabelTheme0: the window's own colours, free.
-void LabelTheme0_Click(Form1& f);
-// LabelTheme1 to LabelTheme5: a bought theme's colours, and its password.
-void LabelTheme1_Click(Form1& f);
-void LabelTheme2_Click(Form1& f);
-void LabelTheme3_Click(Form1& f);
-void LabelTheme4_Click(Form1& f);
-void LabelTheme5_Click(Form1& f);
+// The theme's colours into the holders; a bought theme tells its password too.
+void themeChosen(Form1& f, const Theme& theme);
 
-// Timer9: paints the chosen colours onto the window, once a second.
-void Timer9_Timer(Form1& f);
+// Paints the chosen colours onto the window, once a second.
+void themeTick(Form1& f);
 
 }  // namespace yolkanto

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's view of the game through AT-SPI: its own X server, session bus and registry,
 # then the spin button found by role and name, pressed, and the credit read back.
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared helpers for the picture tests: where things are and how to read a picture."""
 
 import os

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every picture the window loads: format, exact size, and see-through or solid where the game
 relies on it."""
 

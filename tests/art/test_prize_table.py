@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The prize table picture is drawn from the game's own prize table, never from typed numbers."""
 
 import os

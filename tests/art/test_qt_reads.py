@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Qt's image plugins, which the window uses, read every picture and every high-density
 rendering: the same size, and the same see-through pixels, as the files hold. Run with the path of the built qt_read_check."""
 

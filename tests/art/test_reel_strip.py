@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Each reel view shows the strip around its symbol: the symbols above and below are the strip
 neighbours, exactly as the neighbours' own pictures show them, and each picture shows its own
 symbol (not, say, every picture one place off)."""

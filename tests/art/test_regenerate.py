@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The committed pictures, their high-density renderings and the desktop's icons are what their
 drawings make today: a fresh run of build-art into temporary folders gives the same files with
 the same pixels, and a second run gives the same bytes."""

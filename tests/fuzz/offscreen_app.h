@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt application of a fuzz target: made once, painting off screen, saying nothing.
 #pragma once
 

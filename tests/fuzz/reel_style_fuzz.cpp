@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as the reel-style files, through reading, checking, decoding, the
 // fallback and drawing. The reels must end up consistent and the money untouched.
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
 #include "shop/handlers.h"
+#include "shop/traditional_style.h"
 
 namespace {
 
@@ -65,24 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every file gets the same bytes: a picture that is read at all is read twelve times, and
     // one that is refused is refused at the first file.
     for (auto file : TraditionalStyleFiles)
-        std::ofstream(programFolder().string() + file, std::ios::binary)
+        std::ofstream(programFolder().string() + TraditionalStyleFolder + file.name, std::ios::binary)
             .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     auto& game = gameOverTheFiles();
     auto& f = game.host.form();
     game.warnings.str("");
-    LabelBar0_Click(f);
-    bool consistent = f.ImageNumber1.Picture == f.Image5.Picture &&
-                      f.ImageNumber3.Picture == f.Image7.Picture &&
-                      f.ImageRotate31.Picture == f.ImageRotateStyle1.Picture &&
-                      f.ImageRotate32.Picture == f.ImageRotateStyle2.Picture;
+    traditionalStyleChosen(f);
+    bool consistent =
+        f.reel1Result.Picture == f.symbols[5].Picture && f.reel3Result.Picture == f.symbols[7].Picture &&
+        f.reel3FrameA.Picture == f.styleFrameA.Picture && f.reel3FrameB.Picture == f.styleFrameB.Picture;
     bool loaded = game.warnings.str().empty();
-    if (!consistent || f.LabelCredit.Caption != "100" ||
-        loaded == (f.Image0.Picture == f.ownTraditionalPictures()[0]))
+    if (!consistent || f.moneyLabel.Caption != "100" ||
+        loaded == (f.symbols[0].Picture == f.ownTraditionalPictures()[0]))
         __builtin_trap();
     // Drawn as a reel draws it: stretched to the reel's size. A whole window per input would
     // cost ten times the rest.
-    if (loaded && imageOf(f.ImageNumber1.Picture)->scaled(pixelSize(f.ImageNumber1)).isNull())
-        __builtin_trap();
+    if (loaded && imageOf(f.reel1Result.Picture)->scaled(pixelSize(f.reel1Result)).isNull()) __builtin_trap();
     return 0;
 }

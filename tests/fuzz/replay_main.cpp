@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a fuzz target's corpus, file by file, with the ordinary compiler: every input the
 // fuzzer has kept must still pass as a normal test.
 #include <cstddef>

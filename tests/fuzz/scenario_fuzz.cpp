@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a scenario for the runner. It must end with a status, never crash.
 #include <cstddef>
 #include <cstdint>

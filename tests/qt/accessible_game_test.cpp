@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible tree of the game on the virtual clock: roles, names, states and the press
 // action through a game's stages, and the events a reader hears.
 #include <QAccessible>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "qt/accessible_game.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 #include "support/test_game.h"
 
 namespace yolkanto::testing {
@@ -204,7 +205,7 @@ TEST_F(AccessibleTree, TheOpenShopListsItsItemsWithPricesAndStates) {
     std::vector<std::string> items;
     for (int i = 0; i < shop->childCount(); ++i) items.push_back(said(shop->child(i)));
     std::vector<std::string> expected = {
-        "text: " + std::string(f.LabelText1.Caption.get()),
+        "text: " + std::string(f.shopHelp.Caption.get()),
         "text: Темы",
         "radio: Zorvo (1000$) (Цена: 1000 $) [unavailable]",
         "radio: Электрическая (1500$) (Цена: 1500 $) [unavailable]",
@@ -227,7 +228,7 @@ TEST_F(AccessibleTree, TheOpenShopListsItsItemsWithPricesAndStates) {
 
     // Keys move the focus, and the reader hears where it went.
     events();
-    while (game.keyboard().focus() != &f.Command9) game.keyboard().press(Key::Tab);
+    while (game.keyboard().focus() != &f.buyButton) game.keyboard().press(Key::Tab);
     accessible.announceChanges();
     EXPECT_EQ(events(), std::vector<std::string>{"focus Купить!"});
     EXPECT_EQ(say("button", "Купить!"), "button: Купить! [focused]");

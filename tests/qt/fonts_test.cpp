@@ -5,7 +5,7 @@
 #include <QRawFont>
 
 #include "qt/fonts.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace yolkanto::testing {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels copied from images of their looks: the copy shows exactly what drawing the label shows,
 // and a label whose look changed never shows its old image.
 #include <QGuiApplication>
@@ -11,7 +12,7 @@
 #include "platform/model.h"
 #include "qt/element_looks.h"
 #include "qt/label_images.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace yolkanto::testing {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game started where there is no display: one line that says so, and status 1.
 #include <sys/wait.h>
 #include <unistd.h>

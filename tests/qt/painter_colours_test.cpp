@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter's colours: the traditional theme at start, the blinking cover, bought themes,
 // greyed captions and system colours that follow the desktop.
 #include <QPalette>
@@ -6,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "painted_game.h"
 #include "qt/system_colours.h"
+#include "support/painted_game.h"
 
 namespace yolkanto::testing {
 namespace {
@@ -37,7 +38,7 @@ int countOf(const QImage& image, const QRect& r, QRgb colour, int tolerance = 0)
 }
 
 // The strip without the frame lines that lie on its edges.
-QRect stripInside(const Form1& f) { return pixelsOf(f.Label1).adjusted(1, 1, -1, -1); }
+QRect stripInside(const Form1& f) { return pixelsOf(f.advertCover).adjusted(1, 1, -1, -1); }
 
 TEST(PainterColours, TheWindowOpensInTheTraditionalColours) {
     PaintedGame game;
@@ -68,9 +69,9 @@ TEST(PainterColours, TheAdvertisingStripShowsOnlyWhileItsCoverIsAway) {
 TEST(PainterColours, ABoughtThemeRecoloursTheWindowAtTheNextRefresh) {
     PaintedGame game;
     game.type("sumrak");
-    game.click(game.f().ImageCommand3);
-    game.click(game.f().LabelTheme3);
-    game.click(game.f().Command10);
+    game.click(game.f().shopButton);
+    game.click(game.f().shadowItem);
+    game.click(game.f().exitButton);
     ASSERT_EQ(game.boxes.shown.size(), 1u);
     game.wait(1000);
     QImage shot = game.render();
@@ -80,24 +81,24 @@ TEST(PainterColours, ABoughtThemeRecoloursTheWindowAtTheNextRefresh) {
                           {"LabelCredit", {200, 326}, 0x400000},
                           {"grey cover, which keeps its colour", {500, 232}, 0xE0E0E0},
                       });
-    QRect credit = pixelsOf(game.f().LabelCredit);
+    QRect credit = pixelsOf(game.f().moneyLabel);
     EXPECT_GT(countOf(shot, credit, 0xFF0000), 0) << "the credit is written in the theme's red";
 }
 
 TEST(PainterColours, AnUnavailableLabelDrawsItsCaptionGreyed) {
     PaintedGame game;
     QImage shot = game.render();
-    ASSERT_FALSE(game.f().LabelBetMinus.Enabled);
+    ASSERT_FALSE(game.f().betDownArrow.Enabled);
     // Text is smoothed at its edges; its core has the text colour.
-    EXPECT_EQ(countOf(shot, pixelsOf(game.f().LabelBetMinus), 0x0000FF, 60), 0);
-    EXPECT_GT(countOf(shot, pixelsOf(game.f().LabelBetPlus), 0x0000FF, 60), 3);
+    EXPECT_EQ(countOf(shot, pixelsOf(game.f().betDownArrow), 0x0000FF, 60), 0);
+    EXPECT_GT(countOf(shot, pixelsOf(game.f().betUpArrow), 0x0000FF, 60), 3);
 }
 
 // The "Ледяная" theme is drawn in the desktop's colours, whatever they are when it is painted.
 TEST(PainterColours, SystemColoursFollowTheDesktopsScheme) {
     PaintedGame game;
-    game.click(game.f().ImageCommand3);
-    QPoint option = pixelsOf(game.f().OptionTheme4).bottomRight() - QPoint(3, 3);
+    game.click(game.f().shopButton);
+    QPoint option = pixelsOf(game.f().icyOption).bottomRight() - QPoint(3, 3);
     EXPECT_EQ(QColor(game.render().pixel(option)), QGuiApplication::palette().color(QPalette::Highlight));
 
     QPalette original = QGuiApplication::palette();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on high-density screens: the same layout, only finer, with the pictures drawn from
 // renderings of their own and every line of the layout whole.
 #include <gtest/gtest.h>
@@ -8,10 +9,10 @@
 #include <cmath>
 #include <vector>
 
-#include "painted_game.h"
 #include "qt/device_pixels.h"
 #include "qt/qt_pictures.h"
 #include "qt/system_colours.h"
+#include "support/painted_game.h"
 
 namespace yolkanto::testing {
 namespace {
@@ -70,9 +71,9 @@ TEST(PainterDensity, At200PercentPicturesAreSharperThanThe100PercentWindowEnlarg
         QRect pixels;
     };
     for (const Case& c :
-         {Case{"the title logo", pixelsOf(f.Image15) & QRect(0, 0, 680, 550)},
-          Case{"a symbol", pixelsOf(f.ImageNumber2)}, Case{"a button", pixelsOf(f.ImageCommand1)},
-          Case{"the prize table", QRect(pixelsOf(f.Image16).topLeft(), QSize(209, 273))}}) {
+         {Case{"the title logo", pixelsOf(f.titlePicture) & QRect(0, 0, 680, 550)},
+          Case{"a symbol", pixelsOf(f.reel2Result)}, Case{"a button", pixelsOf(f.spinButton)},
+          Case{"the prize table", QRect(pixelsOf(f.prizeTable).topLeft(), QSize(209, 273))}}) {
         QRect r = scaled(c.pixels, 2);
         double sharp = edgeStrength(dense, r), soft = edgeStrength(enlarged, r);
         EXPECT_GE(sharp, 1.5 * soft) << c.what << ": " << sharp << " against " << soft;
@@ -122,9 +123,9 @@ TEST(PainterDensity, TheEtchedFrameLinesStayTwoLinesAt150Percent) {
     PaintedGame game;
     auto& f = game.f();
     QImage dense = renderForm(f, 1.5);
-    QColor back = resolve(f.Frame3.BackColor);
+    QColor back = resolve(f.rulesFrame.BackColor);
     // Down through the middle of the rules frame's bottom edge.
-    QRect frame = pixelsOf(f.Frame3);
+    QRect frame = pixelsOf(f.rulesFrame);
     int x = scaled(QRect(frame.center().x(), 0, 1, 1), 1.5).left();
     std::vector<QRgb> column;
     for (int y = scaled(QRect(0, frame.bottom() - 4, 1, 1), 1.5).top(); y < dense.height(); ++y)

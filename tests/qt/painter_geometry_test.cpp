@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the painter puts things: twips rounded to the nearest pixel, and straight lines filled,
 // not stroked, covering exactly the pixels that a pen of their width covers on an ordinary screen.
 #include <QPainter>
@@ -11,7 +12,7 @@
 #include "qt/element_looks.h"
 #include "qt/painter.h"
 #include "qt/system_colours.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace yolkanto::testing {
 namespace {

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures that the layout overlaps with their neighbours leave the overlapped part empty: the
 // credit line, the prize table's border and the emblem's lettering are seen whole.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
-#include "painted_game.h"
 #include "qt/qt_pictures.h"
+#include "support/painted_game.h"
 
 namespace yolkanto::testing {
 namespace {
@@ -21,12 +22,18 @@ TEST(PainterOverlaps, APictureDrawsNothingWhereItsNeighbourLies) {
         QRect region;
         std::initializer_list<Element*> aside;
     };
-    QRect tableBorder = paintedRect(f.Image16) & paintedRect(f.Image11);
+    QRect tableBorder = paintedRect(f.prizeTable) & paintedRect(f.logoPicture);
     for (const Case& c : {
-             Case{"the credit line under the maker's logo", f.Image11, paintedRect(f.Label9), {}},
-             Case{"the prize table's border beside the maker's logo", f.Image11, tableBorder, {}},
-             Case{"the emblem above the advertising text", f.Image13, paintedRect(f.Label4), {&f.Label4}},
-             Case{"the emblem under the separator line", f.Image13, paintedRect(f.Line23), {&f.Line23}},
+             Case{"the credit line under the maker's logo", f.logoPicture, paintedRect(f.credits), {}},
+             Case{"the prize table's border beside the maker's logo", f.logoPicture, tableBorder, {}},
+             Case{"the emblem above the advertising text",
+                  f.sidePicture,
+                  paintedRect(f.advertColumn),
+                  {&f.advertColumn}},
+             Case{"the emblem under the separator line",
+                  f.sidePicture,
+                  paintedRect(*f.find("Line23")),
+                  {f.find("Line23")}},
          }) {
         ASSERT_FALSE(c.region.isEmpty()) << c.what;
         for (Element* e : c.aside) e->Visible = false;
@@ -41,7 +48,7 @@ TEST(PainterOverlaps, APictureDrawsNothingWhereItsNeighbourLies) {
 
 TEST(PainterOverlaps, TheTitleLogoDrawsNothingAboveTheWindowsTopEdge) {
     PaintedGame game;
-    const Image& logo = game.f().Image15;
+    const Image& logo = game.f().titlePicture;
     QRect shown = pixelsOf(logo);
     ASSERT_LT(shown.top(), 0);
     const QImage* picture = imageOf(logo.Picture);

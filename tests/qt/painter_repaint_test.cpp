@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window repaints only what changed; over a whole session that must give, pixel for pixel,
 // what a full repaint gives.
 #include <QPainter>
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "painted_game.h"
 #include "qt/changed_area.h"
+#include "support/painted_game.h"
 
 namespace yolkanto::testing {
 namespace {
@@ -44,22 +45,22 @@ TEST(PainterRepaint, RepaintingOnlyTheChangedAreaKeepsTheScreenExact) {
     };
 
     steps.push_back({"three rings drawn", [](PaintedGame& g) { g.draw({0, 0, 0}); }});
-    click(f.ImageCommand1);
+    click(f.spinButton);
     waitIn(1600, 25, "spinning");
-    click(f.ImageCommand8);
+    click(f.collectButton);
     waitIn(1500, 50, "paying out");
-    click(f.LabelBetPlus);
-    click(f.ImageCommand3);
+    click(f.betUpArrow);
+    click(f.shopButton);
     steps.push_back({"a password typed", [](PaintedGame& g) { g.type("nadpis"); }});
-    click(f.ImageCommand3);
-    click(f.OptionTheme1);
-    click(f.Command9);
-    click(f.LabelBar1);
-    click(f.LabelTheme1);
+    click(f.shopButton);
+    click(f.zorvoOption);
+    click(f.buyButton);
+    click(f.inscriptionsItem);
+    click(f.zorvoItem);
     waitIn(1000, 100, "the theme coming");
-    click(f.Command10);
+    click(f.exitButton);
     steps.push_back({"a symbol lent to a result",
-                     [](PaintedGame& g) { g.f().ImageNumber2.Picture = g.f().Image3.Picture; }});
+                     [](PaintedGame& g) { g.f().reel2Result.Picture = g.f().symbols[3].Picture; }});
     waitIn(300, 100, "after the shop");
 
     ChangedArea changed(f);

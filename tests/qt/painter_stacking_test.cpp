@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What lies above what: hidden frames, the gamble panel over the display frames, clipping by
 // frames, and pictures whose transparent pixels show what lies beneath.
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "painted_game.h"
 #include "qt/qt_pictures.h"
+#include "support/painted_game.h"
 
 namespace yolkanto::testing {
 namespace {
@@ -29,25 +30,25 @@ void paintLoud(std::initializer_list<Frame*> frames) {
 TEST(PainterStacking, AHiddenFrameAndEverythingInItLeaveNoTrace) {
     PaintedGame game;
     QImage before = game.render();
-    paintLoud({&game.f().Frame5, &game.f().FrameShop, &game.f().FrameBought});
+    paintLoud({&game.f().gamblePanel, &game.f().shopPanel, &game.f().boughtPanel});
     EXPECT_EQ(game.render(), before);
 }
 
 TEST(PainterStacking, TheGamblePanelCoversTheDisplayFramesCompletely) {
     PaintedGame game;
     game.draw({7, 7, 7});
-    game.click(game.f().ImageCommand1);
+    game.click(game.f().spinButton);
     game.wait(1501);
-    ASSERT_TRUE(game.f().Frame5.Visible) << "three heroes win";
+    ASSERT_TRUE(game.f().gamblePanel.Visible) << "three heroes win";
     QImage gamble = game.render();
 
     auto& f = game.f();
-    paintLoud({&f.Frame1, &f.Frame2, &f.Frame3, &f.Frame10});
+    paintLoud({&f.prizeFrame, &f.moneyFrame, &f.rulesFrame, &f.betFrame});
     EXPECT_EQ(game.render(), gamble);
 
-    f.Frame5.Visible = false;
+    f.gamblePanel.Visible = false;
     QImage uncovered = game.render();
-    QRect panel = pixelsOf(f.Frame5);
+    QRect panel = pixelsOf(f.gamblePanel);
     EXPECT_NE(uncovered.copy(panel), gamble.copy(panel));
 }
 
@@ -55,12 +56,12 @@ TEST(PainterStacking, TheGamblePanelCoversTheDisplayFramesCompletely) {
 TEST(PainterStacking, WhatTheCoverLeavesUncoveredOfTheStripStillShows) {
     PaintedGame game;
     auto& f = game.f();
-    f.Label1.Visible = false;
+    f.advertCover.Visible = false;
     QImage strip = game.render();
-    f.Label1.Visible = true;
-    f.Label1.rect.width /= 2;
+    f.advertCover.Visible = true;
+    f.advertCover.rect.width /= 2;
     QImage halfCovered = game.render();
-    QRect whole = pixelsOf(f.Label3), cover = pixelsOf(f.Label1);
+    QRect whole = pixelsOf(f.advertStrip), cover = pixelsOf(f.advertCover);
     QRect beside(cover.right() + 1, whole.top(), whole.right() - cover.right(), whole.height());
     EXPECT_EQ(halfCovered.copy(beside), strip.copy(beside));
     EXPECT_NE(halfCovered.copy(cover), strip.copy(cover));
@@ -69,11 +70,11 @@ TEST(PainterStacking, WhatTheCoverLeavesUncoveredOfTheStripStillShows) {
 TEST(PainterStacking, AFrameClipsWhatLiesOutsideIt) {
     PaintedGame game;
     auto& f = game.f();
-    game.click(f.ImageCommand3);
+    game.click(f.shopButton);
     QImage shop = game.render();
     // The colour holders lie below the bottom edge of their group "Темы".
-    f.LabelTextColor.Visible = true;
-    f.LabelTextColor.BackColor = Green;
+    f.textColourHolder.Visible = true;
+    f.textColourHolder.BackColor = Green;
     EXPECT_EQ(game.render(), shop);
 }
 
@@ -82,13 +83,13 @@ TEST(PainterStacking, AFrameClipsWhatLiesOutsideIt) {
 TEST(PainterStacking, ASymbolShowsTheReelBackgroundThroughItsTransparentPixels) {
     PaintedGame game;
     QImage shot = game.render();
-    const QImage* symbol = imageOf(game.f().ImageNumber1.Picture);
-    const QImage* background = imageOf(game.f().Image14[0].Picture);
+    const QImage* symbol = imageOf(game.f().reel1Result.Picture);
+    const QImage* background = imageOf(game.f().reelCovers[0].Picture);
     ASSERT_TRUE(symbol && background);
     ASSERT_EQ(symbol->size(), QSize(73, 145));
     ASSERT_EQ(background->size(), QSize(73, 145));
 
-    QPoint origin = pixelsOf(game.f().ImageNumber1).topLeft();
+    QPoint origin = pixelsOf(game.f().reel1Result).topLeft();
     int transparent = 0, opaque = 0;
     for (int y = 4; y < 141; ++y) {
         if (y >= 68 && y <= 76) continue;

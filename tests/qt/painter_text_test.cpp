@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed texts fit the labels they are written in, in the fonts the window draws them with.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "painted_game.h"
 #include "qt/element_looks.h"
+#include "support/painted_game.h"
 
 namespace yolkanto::testing {
 namespace {
@@ -25,7 +26,7 @@ TEST_P(PainterText, TheCaptionFitsItsLabel) {
     auto& label = dynamic_cast<Label&>(*game.f().find(GetParam().label));
     QSize text = looks::captionSize(label);
     QSize room = pixelsOf(label).size();
-    int lineHeight = looks::captionSize(game.f().Label14).height();
+    int lineHeight = looks::captionSize(game.f().stakeCaption).height();
     EXPECT_LE(text.width(), room.width());
     EXPECT_LE(text.height(), room.height());
     EXPECT_LE(text.height(), GetParam().lines * lineHeight);
@@ -54,7 +55,7 @@ TEST(PainterTextBox, TheTextBoxShowsOneLineHoweverManyWordsItHolds) {
     PaintedGame oneWord, manyWords;
     oneWord.type("xx");
     manyWords.type("xx xx xx xx xx xx xx xx xx xx xx xx");
-    QRect inside = pixelsOf(oneWord.f().TextPassword).adjusted(3, 3, -3, -3);
+    QRect inside = pixelsOf(oneWord.f().passwordBox).adjusted(3, 3, -3, -3);
     auto rows = inkedRows(oneWord.render(), inside);
     EXPECT_FALSE(rows.empty());
     EXPECT_EQ(inkedRows(manyWords.render(), inside), rows);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures as the build prepares them: the same pixels Qt decodes from the files,
 // stretched as the painter stretches them, and broken bytes read as no picture at all.
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@
 #include "form/layout_row.h"
 #include "qt/painter.h"
 #include "qt/prepared_pictures.h"
-#include "qt/qt_app.h"
 #include "qt/qt_pictures.h"
+#include "support/qt_app.h"
 
 namespace yolkanto::testing {
 namespace {

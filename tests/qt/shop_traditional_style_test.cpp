@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The traditional reel style read by the real program from the folder it runs in.
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prize table as a player reads it off the window, written independently of the game's own
 // table so that tests can check one against the other.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game on the virtual clock for tests: queued draws and answers, recorded messages.
 #include "support/test_game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game on the virtual clock for tests: queued draws and answers, recorded messages.
 #pragma once
 
@@ -76,7 +77,7 @@ public:
     // Draws the reels' digits, spins, and lets the evaluation score the result.
     void spinAndScore(std::initializer_list<int> digits) {
         draw(digits);
-        click(f().ImageCommand1);
+        click(f().spinButton);
         wait(1501);
     }
     void type(const std::string& text) { host_.type(text); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the game's prize table, one combination a line, for the picture generator:
 //   <symbol number> <reels counted from the left> <prize in rings>
 // The prize table picture is drawn from this output so that it cannot drift from the rules.

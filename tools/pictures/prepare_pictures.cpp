@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prepares the program's own pictures at build time in the form the window draws them: decoded,
 // premultiplied and packed, and stretched as well to every size the window's layout shows them
 // at, so that opening one at run time is an unpacking instead of a decoding and a scaling. The

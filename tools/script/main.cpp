@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // yolkanto-script [FILE]: plays a scenario against the game without a window.
 #include <QApplication>
 

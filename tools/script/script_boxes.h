@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes answered by the script: Yes/No from a queue, OK closed at once, the latest recorded
 // as "title | prompt | [button] [button]".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a scenario as editors on any system write them: with or without a UTF-8
 // byte-order mark at the start, each ended by LF, CR LF or CR alone.
 #pragma once

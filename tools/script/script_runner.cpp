@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a scenario: one command a line, on the game's virtual clock, without a window.
 #include "script_runner.h"
 
@@ -6,7 +7,6 @@
 #include <QString>
 
 #include <cctype>
-#include <chrono>
 #include <cmath>
 #include <istream>
 #include <optional>
@@ -15,7 +15,9 @@
 
 #include "host/headless_game.h"
 #include "host/property_text.h"
+#include "machine/timer_table.h"
 #include "platform/number_text.h"
+#include "platform/trimmed.h"
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
 #include "script_boxes.h"
@@ -24,10 +26,6 @@
 namespace yolkanto {
 
 namespace {
-
-std::uint64_t clockSeed() {
-    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
-}
 
 std::string quote(const std::string& text) {
     std::string quoted = "\"";
@@ -236,7 +234,7 @@ private:
         auto& e = element(c.word());
         c.end();
         if (e.kind() == Kind::Timer) throw ScriptError("a timer cannot be clicked");
-        auto [x, y] = centreOf(e);
+        auto [x, y] = e.centre();
         mouseClick(x, y);
     }
 
@@ -304,8 +302,10 @@ private:
         if (expr == "now") return plainValue(writeNumber(double(host_.dispatcher().now())));
         if (expr == "timers") {
             std::string running;
-            for (auto timer : host_.form().timers())
-                if (timer->Enabled) running += (running.empty() ? "" : " ") + timer->name();
+            for (auto& row : TimerTable) {
+                auto& timer = host_.form().*row.timer;
+                if (timer.Enabled) running += (running.empty() ? "" : " ") + timer.name();
+            }
             return plainValue(running);
         }
         if (expr == "focus") {
@@ -323,21 +323,14 @@ private:
             auto inside = expr.substr(5, expr.size() - 6);
             auto comma = inside.find(',');
             if (comma == std::string::npos) throw ScriptError("same(NAME,NAME) needs two names");
-            auto a = picture(element(trim(inside.substr(0, comma))));
-            auto b = picture(element(trim(inside.substr(comma + 1))));
+            auto a = picture(element(trimmed(inside.substr(0, comma))));
+            auto b = picture(element(trimmed(inside.substr(comma + 1))));
             return plainValue(a && a == b ? "true" : "false");
         }
         auto dot = expr.rfind('.');
         if (dot == std::string::npos) throw ScriptError(shown(expr) + " is not something to print");
         auto& e = element(expr.substr(0, dot));
         return propertyValue(e, expr.substr(dot + 1));
-    }
-
-    static std::string trim(const std::string& s) {
-        constexpr const char* Blanks = " \t\n\v\f\r";
-        auto first = s.find_first_not_of(Blanks);
-        if (first == std::string::npos) return {};
-        return s.substr(first, s.find_last_not_of(Blanks) + 1 - first);
     }
 
     Picture picture(Element& e) {
@@ -385,7 +378,7 @@ private:
             else if (rest[i] == ')')
                 --depth;
             else if (depth == 0 && std::isspace(static_cast<unsigned char>(rest[i])))
-                return {rest.substr(0, i), trim(rest.substr(i))};
+                return {rest.substr(0, i), trimmed(rest.substr(i))};
         }
         throw ScriptError("expect needs an expression and a value");
     }

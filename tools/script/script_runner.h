@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a scenario: one command a line, on the game's virtual clock, without a window.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game's icon for the desktop's menus: PNG renderings at the hicolor theme's sizes and the
 drawing itself, made self-contained, as the scalable one."""
 

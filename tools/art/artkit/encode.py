@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writers for the picture formats the window loads: GIF with one transparent colour,
 JPEG, 24-bit BMP, a 16-colour icon and black-and-white pointers, and for high-density
 screens PNG with full alpha.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every picture of the game: which drawing it comes from, its size, format and treatment.
 
 make_all() returns {file name: Picture}; build-art writes them. The reel views are cut from

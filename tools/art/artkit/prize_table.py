@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The prize table picture: rows laid out from the game's own prize table.
 
 The numbers are never typed into a drawing: build-art compiles prize_rows.cpp against

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders the drawings under assets/art to RGBA images with rsvg-convert.
 
 The drawings name their colours as `var(--name)`; the names come from assets/art/palette.css,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An overview of all pictures at twice their size, on a checkerboard that shows where they
 are see-through, each with its file name underneath."""
 

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keys while a message box is open, and what the keys reach: the same as clicks at that moment.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "form/spoken.h"
+#include "support/test_game.h"
+
+namespace yolkanto::testing {
+namespace {
+
+class KeysWhileABoxIsOpen : public ::testing::Test {
+protected:
+    // Tabs to `target` and presses Space there.
+    void pressOn(Element& target) {
+        for (size_t i = 0; i < game.keyboard().order().size() && game.keyboard().focus() != &target; ++i)
+            game.keyboard().press(Key::Tab);
+        ASSERT_EQ(game.keyboard().focus(), &target);
+        game.keyboard().press(Key::Space);
+    }
+
+    TestGame game;
+};
+
+TEST_F(KeysWhileABoxIsOpen, TheNewGameQuestionTakesNoKeysOfTheWindow) {
+    Element* focusInside = nullptr;
+    auto bet = game.f().betLabel.Caption.get();
+    game.boxes.whileOpen = [&] {
+        for (Key key : {Key::Tab, Key::Space, Key::Return, Key::Escape, Key::Down})
+            game.keyboard().press(key);
+        game.keyboard().character("x");
+        focusInside = game.keyboard().focus();
+    };
+    game.answer(Answer::No);
+    pressOn(game.f().newGameButton);
+    EXPECT_EQ(game.boxes.shown.size(), 1u);
+    EXPECT_EQ(focusInside, &game.f().newGameButton);
+    EXPECT_EQ(game.f().betLabel.Caption.get(), bet);
+    EXPECT_EQ(game.f().newGameButton.Tag.get(), "Locked");
+}
+
+TEST_F(KeysWhileABoxIsOpen, ThePasswordMessageTakesNoKeysOfTheWindow) {
+    auto& f = game.f();
+    game.type("sumrak");
+    game.click(f.shopButton);
+    game.wait(100);
+    game.boxes.whileOpen = [&] {
+        game.keyboard().press(Key::Escape);
+        game.keyboard().press(Key::Space);
+    };
+    pressOn(f.shadowItem);
+    EXPECT_EQ(game.boxes.shown.size(), 1u);
+    EXPECT_TRUE(f.shopPanel.Visible);
+}
+
+// A key clicks exactly where a click at the element's centre would land.
+TEST(KeysReach, OnlyWhatAClickAtTheCentreWouldReach) {
+    TestGame game;
+    auto& f = game.f();
+    auto& keys = game.keyboard();
+    struct Case {
+        const char* what;
+        Element* element;
+        bool reachable;
+    };
+    game.click(f.shopButton);
+    const Case cases[] = {
+        {"the spin button under the open shop", &f.spinButton, false},
+        {"the bet arrow under the open shop", &f.betUpArrow, false},
+        {"an item not bought yet", &f.electricItem, false},
+        {"an item that is bought", &f.traditionalThemeItem, true},
+        {"the shop's exit", &f.exitButton, true},
+        {"the password box above the shop", &f.passwordBox, true},
+        {"an unaffordable option", &f.zorvoOption, false},
+    };
+    for (auto& c : cases) EXPECT_EQ(keys.reachable(*c.element), c.reachable) << c.what;
+    EXPECT_FALSE(keys.activate(f.spinButton));
+    EXPECT_EQ(f.moneyLabel.Caption.get(), "100");
+}
+
+TEST(ReadingOrder, NamesEveryElementOnceAndTakesEveryButtonOptionAndTextBoxIntoTheKeys) {
+    TestGame game;
+    std::set<std::string> named;
+    for (auto& row : spoken::readingOrder()) {
+        EXPECT_NE(game.f().find(row.element), nullptr) << row.element;
+        EXPECT_TRUE(named.insert(row.element).second) << row.element << " twice";
+    }
+    auto& order = game.keyboard().order();
+    for (auto e : game.f().elements()) {
+        bool takesKeys = e->kind() == Kind::Option || e->kind() == Kind::Command ||
+                         e->kind() == Kind::TextBox || (e->pointer == Pointer::Button && e->Visible);
+        if (takesKeys) {
+            EXPECT_NE(std::ranges::find(order, e), order.end()) << e->name();
+        }
+    }
+}
+
+// No key is a shortcut while the password box has the focus: every printable one is typed.
+TEST(KeysInThePasswordBox, EveryPrintableCharacterIsTyped) {
+    TestGame game;
+    auto& keys = game.keyboard();
+    game.type("");
+    while (keys.focus() != &game.f().passwordBox) keys.press(Key::Tab);
+    std::string typed;
+    for (char c = ' '; c <= '~'; ++c) {
+        keys.character(std::string(1, c));
+        typed += c;
+    }
+    for (const char* c : {"ё", "Ж", "№", "€"}) {
+        keys.character(c);
+        typed += c;
+    }
+    keys.press(Key::Space);
+    EXPECT_EQ(game.f().passwordBox.Text.get(), typed + " ");
+    EXPECT_FALSE(game.f().shopPanel.Visible);
+}
+
+}  // namespace
+}  // namespace yolkanto::testing

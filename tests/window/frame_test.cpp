@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real window as the desktop sees it: caption, fixed client size, frame, task bar and icon.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "x_display.h"
+
+namespace yolkanto::testing {
+namespace {
+
+std::string property(const XServer& x, const RunningGame& game, const std::string& name) {
+    return x.run("xprop -id " + game.window() + " " + name);
+}
+
+TEST(WindowFrame, TheWindowOpensTitledFixedInSizeWithACloseBoxAndOutOfTheTaskBar) {
+    XServer x;
+    RunningGame game(x, BUILD_DIR "/yolkanto");
+
+    EXPECT_NE(property(x, game, "_NET_WM_NAME").find("\"Yolkanto (YKTA) v. 2.0 beta\""), std::string::npos);
+
+    auto info = x.run("xwininfo -id " + game.window());
+    EXPECT_EQ(RunningGame::number(info, "Width:"), 680);
+    EXPECT_EQ(RunningGame::number(info, "Height:"), 550);
+
+    auto hints = property(x, game, "WM_NORMAL_HINTS");
+    EXPECT_NE(hints.find("minimum size: 680 by 550"), std::string::npos) << hints;
+    EXPECT_NE(hints.find("maximum size: 680 by 550"), std::string::npos) << hints;
+
+    EXPECT_NE(property(x, game, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_NORMAL"), std::string::npos);
+    EXPECT_NE(property(x, game, "_NET_WM_STATE").find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos);
+    // The icon follows in the opening step that comes right after the window is mapped.
+    std::string icon;
+    EXPECT_TRUE(pollUntil(
+        [&] { return (icon = property(x, game, "_NET_WM_ICON")).find("32 x 32") != std::string::npos; },
+        std::chrono::seconds(20)))
+        << icon;
+
+    // Motif hints, as window managers read them: functions, then decorations. The title bar
+    // and the close box are there; minimise and maximise are not.
+    auto motif = property(x, game, "_MOTIF_WM_HINTS");
+    unsigned flags = 0, functions = 0, decorations = 0;
+    ASSERT_EQ(std::sscanf(motif.substr(motif.find('=') + 1).c_str(), " %x, %x, %x", &flags, &functions,
+                          &decorations),
+              3)
+        << motif;
+    constexpr unsigned FunctionMinimise = 0x08, FunctionMaximise = 0x10, FunctionClose = 0x20;
+    constexpr unsigned DecorTitle = 0x08, DecorMinimise = 0x20, DecorMaximise = 0x40;
+    EXPECT_TRUE(functions & FunctionClose);
+    EXPECT_FALSE(functions & (FunctionMinimise | FunctionMaximise));
+    EXPECT_TRUE(decorations & DecorTitle);
+    EXPECT_FALSE(decorations & (DecorMinimise | DecorMaximise));
+}
+
+TEST(WindowFrame, ClosingTheWindowEndsTheProgram) {
+    XServer x;
+    RunningGame game(x, BUILD_DIR "/yolkanto");
+    game.close();
+    EXPECT_EQ(game.exitStatus(std::chrono::seconds(5)), 0);
+}
+
+}  // namespace
+}  // namespace yolkanto::testing

@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's handling of the player and the clock, in this process off screen: pointers by
+// hit test, clicks as press and release on one element, the text box kept in step both ways,
+// the timer, and message boxes that hold the ticks back while they are open and answer in Russian.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/picture_files.h"
+#include "platform/random.h"
+#include "qt/game_window.h"
+#include "qt/message_boxes.h"
+#include "qt/pointers.h"
+#include "qt/russian.h"
+#include "support/painted_game.h"
+#include "support/qt_app.h"
+
+namespace yolkanto::testing {
+namespace {
+
+// Lets the window's event loop run until `done` holds or `ms` have passed.
+bool runUntil(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+class WindowInput : public ::testing::Test {
+protected:
+    WindowInput() {
+        window.show();
+        runUntil([&] { return window.findChild<QLineEdit*>() != nullptr; }, 2000);
+    }
+
+    QPoint middleOf(const Element& e) const { return pixelsOf(e).center(); }
+
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    void press(QPoint at) { mouse(QEvent::MouseButtonPress, at, Qt::LeftButton); }
+    void release(QPoint at) { mouse(QEvent::MouseButtonRelease, at, Qt::NoButton); }
+    void moveTo(QPoint at) { mouse(QEvent::MouseMove, at, Qt::NoButton); }
+    void click(const Element& e) {
+        press(middleOf(e));
+        release(middleOf(e));
+    }
+
+    QApplication& app = qtApp();
+    QtPictureDecoder decoder;
+    PictureFiles files{BUILD_DIR, decoder};
+    Generator generator{3};
+    ScriptedRandom random{generator};
+    QtMessageBoxes boxes;
+    std::ostringstream warnings;
+    Platform platform{boxes, random, files, decoder, [] { return std::uint64_t(3); }, warnings};
+    Game game{platform};
+    Form1& f = game.form;
+    GameWindow window{game, boxes};
+};
+
+TEST_F(WindowInput, ThePointerFollowsTheElementUnderTheMouse) {
+    struct Case {
+        const Element& over;
+        const QCursor& cursor;
+    } cases[] = {
+        {f.spinButton, cursorFor(Pointer::Button)},
+        {f.leftBlock, cursorFor(Pointer::Window)},
+        {f.rulesText, cursorFor(Pointer::Standard)},
+        {f.newGameButton, cursorFor(Pointer::Button)},
+    };
+    for (auto& c : cases) {
+        moveTo(middleOf(c.over));
+        EXPECT_EQ(window.cursor().shape(), c.cursor.shape()) << c.over.name();
+        EXPECT_EQ(window.cursor().pixmap().cacheKey(), c.cursor.pixmap().cacheKey()) << c.over.name();
+    }
+}
+
+TEST_F(WindowInput, ThePointersAreTheProgramsOwnWithTheHotSpotAtTheTip) {
+    for (auto pointer : {Pointer::Window, Pointer::Button}) {
+        const QCursor& cursor = cursorFor(pointer);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+        EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
+    }
+}
+
+TEST_F(WindowInput, AClickIsAPressAndAReleaseOnTheSameElement) {
+    press(middleOf(f.betUpArrow));
+    release(middleOf(f.betLabel));
+    EXPECT_EQ(f.betLabel.Caption.get(), "5") << "sliding off the arrow takes the click back";
+
+    click(f.betUpArrow);
+    EXPECT_EQ(f.betLabel.Caption.get(), "10");
+}
+
+TEST_F(WindowInput, TheTextBoxAndThePasswordTextStayInStepBothWays) {
+    auto box = window.findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "Для пароля");
+    EXPECT_EQ(box->geometry(), pixelsOf(f.passwordBox));
+
+    box->selectAll();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, "s");
+    QCoreApplication::sendEvent(box, &key);
+    EXPECT_EQ(f.passwordBox.Text.get(), "s");
+
+    game.dispatcher.type(f.passwordBox, "sumrak");
+    click(f.betUpArrow);  // any event brings the window up to date
+    EXPECT_EQ(box->text(), "sumrak");
+}
+
+TEST_F(WindowInput, TheTimerDeliversTheBlinkOnTime) {
+    ASSERT_TRUE(f.advertCover.Visible);
+    ASSERT_TRUE(runUntil([&] { return !f.advertCover.Visible; }, 2000));
+    EXPECT_GE(window.clockMs(), 499.5);
+    EXPECT_LT(window.clockMs(), 700.0);
+}
+
+// The password message is modal: while it is open no tick comes, and the ones that fell due
+// come once it is closed.
+TEST_F(WindowInput, AMessageBoxHoldsTheTicksBackWhileItIsOpen) {
+    game.dispatcher.type(f.passwordBox, "sumrak");
+    click(f.shopButton);
+    ASSERT_TRUE(f.shadowItem.Visible);
+
+    std::string title, text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    bool busy = false, blinkedWhileOpen = false;
+    QTimer::singleShot(300, [&] {
+        auto open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!open) return;
+        title = open->windowTitle().toStdString();
+        text = open->text().toStdString();
+        icon = open->icon();
+        busy = game.dispatcher.busy();
+        bool coverShown = f.advertCover.Visible;
+        QTimer::singleShot(1200, [&, open, coverShown] {
+            blinkedWhileOpen = f.advertCover.Visible != coverShown;
+            open->accept();
+        });
+    });
+    double opened = window.clockMs();
+    click(f.shadowItem);
+    EXPECT_GE(window.clockMs() - opened, 1400.0) << "the box closed by itself";
+    EXPECT_EQ(title, "Yolkanto");
+    EXPECT_NE(text.find("sumrak"), std::string::npos);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(blinkedWhileOpen);
+
+    bool cover = f.advertCover.Visible;
+    EXPECT_TRUE(runUntil([&] { return f.advertCover.Visible != cover; }, 700))
+        << "the blinking never came back";
+}
+
+// Runs `act` on the next message box once it is open, and closes it that way.
+void whenABoxOpens(const std::function<void(QMessageBox&)>& act) {
+    QTimer::singleShot(50, [act] {
+        auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box)
+            act(*box);
+        else
+            whenABoxOpens(act);
+    });
+}
+
+// A key as the player presses it while the box is open: to the button that has the focus, from
+// where Qt hands what the button does not take to the box.
+void pressKey(QMessageBox& box, int key) {
+    QWidget* target = box.focusWidget() ? box.focusWidget() : &box;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+std::vector<std::string> buttonTexts(const QMessageBox& box) {
+    std::vector<std::string> texts;
+    for (auto button : box.buttons()) texts.push_back(button->text().toStdString());
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+// With Qt's own Russian loaded, as the program runs: the boxes' own texts must still win.
+QAbstractButton& buttonNamed(const QMessageBox& box, const char* text) {
+    for (auto button : box.buttons())
+        if (button->text() == QString::fromUtf8(text)) return *button;
+    throw std::runtime_error(std::string("no button ") + text);
+}
+
+TEST_F(WindowInput, TheNewGameQuestionIsAWarningInRussianThatOnlyYesConfirms) {
+    speakRussian(app);
+    struct Case {
+        const char* closedWith;
+        std::function<void(QMessageBox&)> close;
+        const char* tag;
+    } cases[] = {
+        {"Да", [](QMessageBox& box) { buttonNamed(box, "Да").click(); }, "Unlocked"},
+        {"Нет", [](QMessageBox& box) { buttonNamed(box, "Нет").click(); }, "Locked"},
+        {"Enter", [](QMessageBox& box) { pressKey(box, Qt::Key_Return); }, "Unlocked"},
+        {"Esc", [](QMessageBox& box) { pressKey(box, Qt::Key_Escape); }, "Locked"},
+        {"closing the box", [](QMessageBox& box) { box.reject(); }, "Locked"},
+    };
+    for (auto& c : cases) {
+        f.newGameButton.Tag = "Locked";
+        std::string title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        std::vector<std::string> buttons;
+        whenABoxOpens([&](QMessageBox& box) {
+            title = box.windowTitle().toStdString();
+            icon = box.icon();
+            buttons = buttonTexts(box);
+            c.close(box);
+        });
+        click(f.newGameButton);
+        EXPECT_EQ(title, "Новая игра?") << c.closedWith;
+        EXPECT_EQ(icon, QMessageBox::Warning) << c.closedWith;
+        EXPECT_EQ(buttons, (std::vector<std::string>{"Да", "Нет"})) << c.closedWith;
+        EXPECT_EQ(f.newGameButton.Tag.get(), c.tag) << c.closedWith;
+    }
+}
+
+TEST_F(WindowInput, ThePasswordMessageHasARussianOkThatEnterAndEscPress) {
+    speakRussian(app);
+    game.dispatcher.type(f.passwordBox, "sumrak");
+    click(f.shopButton);
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        std::vector<std::string> buttons;
+        bool open = true;
+        whenABoxOpens([&](QMessageBox& box) {
+            buttons = buttonTexts(box);
+            pressKey(box, key);
+            open = box.isVisible();
+        });
+        click(f.shadowItem);
+        EXPECT_EQ(buttons, std::vector<std::string>{"ОК"}) << key;
+        EXPECT_FALSE(open) << key;
+    }
+}
+
+// Qt's own texts speak Russian too, whatever the language the program was started in (the tests
+// run with LANG=C): the text box's context menu is one of them.
+TEST_F(WindowInput, TheTextBoxContextMenuIsRussian) {
+    speakRussian(app);
+    auto box = window.findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    std::vector<std::string> texts;
+    for (auto action : menu->actions())
+        if (!action->isSeparator())
+            texts.push_back(action->text().split(QLatin1Char('\t')).first().toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                               "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+}
+
+}  // namespace
+}  // namespace yolkanto::testing
