@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "machine/game.h"
 #include "qt/display_connection.h"
+#include "qt/fonts.h"
 #include "qt/game_window.h"
 #include "qt/no_display.h"
 #include "qt/russian.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     // A Wayland compositor finds the game's name and icon in the menu entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(YOLKANTO_DESKTOP_ID));
     yolkanto::speakRussian(app);
+    yolkanto::useWindowFontByDefault();
 
     yolkanto::ScreenPlatform screen;
     yolkanto::Game game(screen.platform());

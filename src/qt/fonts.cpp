@@ -3,6 +3,7 @@
 // shows the same text and shares the faces' pages with the other programs that draw with them.
 #include "qt/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 
 #include <cmath>
@@ -68,6 +69,13 @@ const QFont& qtFont(const Font& font) {
     // Glyph advances unhinted, so a line breaks at the same word on every screen.
     qt.setHintingPreference(QFont::PreferVerticalHinting);
     return made.emplace(key, qt).first->second;
+}
+
+void useWindowFontByDefault() {
+    // A new default font clears the fonts the desktop gives widgets by class: the menus' is put back.
+    QFont menus = QApplication::font("QMenu");
+    QApplication::setFont(qtFont(Font{}));
+    QApplication::setFont(menus, "QMenu");
 }
 
 }  // namespace yolkanto

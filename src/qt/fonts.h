@@ -13,4 +13,10 @@ namespace yolkanto {
 // fonts-paratype and fonts-liberation2; needs the application object.
 const QFont& qtFont(const Font& font);
 
+// Makes the window's own font Qt's default, for the widgets the game makes: the password box and
+// the message boxes. A widget lays out its text in the default font as soon as it is made, before
+// a font of its own applies, so this comes before the window is made; the desktop's font is then
+// never loaded just for that. Qt's own menus, such as the password box's, keep the desktop's font.
+void useWindowFontByDefault();
+
 }  // namespace yolkanto

@@ -3,7 +3,6 @@
 // one precise timer armed for the next tick that falls due.
 #include "qt/game_window.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,7 +14,6 @@
 #include <utility>
 
 #include "qt/focus_ring.h"
-#include "qt/fonts.h"
 #include "qt/painter.h"
 #include "qt/pointers.h"
 #include "qt/task_bar.h"
@@ -95,9 +93,6 @@ void GameWindow::finishOpening() {
     // The window manager takes a new icon as soon as it is set.
     setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
     setCursor(cursorFor(pointer_));
-    // A line edit lays out its text as soon as it is made: in the game's font from the start, it
-    // never loads the desktop's font just for that.
-    QApplication::setFont(qtFont(form_.passwordBox.font), "QLineEdit");
     password_ = new QLineEdit(this);
     password_->setGeometry(paintedRect(form_.passwordBox));
     connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
