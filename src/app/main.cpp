@@ -12,6 +12,7 @@
 #include "qt/no_display.h"
 #include "qt/russian.h"
 #include "qt/screen_platform.h"
+#include "qt/screen_scale.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ int main(int argc, char** argv) {
     if (line.endWith) return *line.endWith;
     yolkanto::endCalmlyWithoutADisplay();
     yolkanto::chooseDisplayConnection();
+    qreal zoom = yolkanto::takeScaleBelowOne();
     QApplication app(argc, argv);
+    if (!yolkanto::screenScaleWithinReach()) return 1;
     QApplication::setApplicationName(QString::fromUtf8(yolkanto::ApplicationTitle));
     // A Wayland compositor finds the game's name and icon in the menu entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(YOLKANTO_DESKTOP_ID));
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
 
     yolkanto::ScreenPlatform screen;
     yolkanto::Game game(screen.platform());
-    yolkanto::GameWindow window(game, screen.boxes());
+    yolkanto::GameWindow window(game, screen.boxes(), zoom);
     window.show();
     // Closing the window, the last one, ends the program; nothing is asked and nothing is saved.
     return app.exec();

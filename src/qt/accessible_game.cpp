@@ -77,10 +77,7 @@ public:
     }
     void setText(QAccessible::Text, const QString&) override {}
 
-    QRect rect() const override {
-        QRect pixels = toPixels(element_.windowRect());
-        return QRect(game_.window().mapToGlobal(pixels.topLeft()), pixels.size());
-    }
+    QRect rect() const override { return game_.onScreen(toPixels(element_.windowRect())); }
     QAccessible::Role role() const override { return qtRole(row_.role); }
 
     QAccessible::State state() const override {
@@ -204,8 +201,9 @@ QAccessibleInterface* windowFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-AccessibleGame::AccessibleGame(QWidget& window, Game& game, std::function<void(Element&)> press)
-    : window_(window), game_(game), press_(std::move(press)) {
+AccessibleGame::AccessibleGame(QWidget& window, Game& game, std::function<void(Element&)> press,
+                               WindowZoom zoom)
+    : window_(window), game_(game), zoom_(zoom), press_(std::move(press)) {
     static bool factoryInstalled = false;
     if (!std::exchange(factoryInstalled, true)) QAccessible::installFactory(windowFactory);
     games()[&window_] = this;
@@ -241,6 +239,11 @@ void AccessibleGame::setTextField(QWidget& field) {
     for (auto node : nodes_)
         if (&node->element() == &game_.form.passwordBox) field.setAccessibleName(node->seenName);
     textField_ = &field;
+}
+
+QRect AccessibleGame::onScreen(const QRect& pixels) const {
+    QRect area = zoom_.toWindow(pixels);
+    return QRect(window_.mapToGlobal(area.topLeft()), area.size());
 }
 
 QAccessibleInterface* AccessibleGame::windowInterface() const {

@@ -12,6 +12,7 @@
 
 #include "machine/game.h"
 #include "platform/keyboard.h"
+#include "qt/window_zoom.h"
 
 namespace yolkanto {
 
@@ -20,8 +21,10 @@ class AccessibleNotice;
 
 class AccessibleGame {
 public:
-    // `press` clicks an element by the keys' path, for a reader's press action.
-    AccessibleGame(QWidget& window, Game& game, std::function<void(Element&)> press);
+    // `press` clicks an element by the keys' path, for a reader's press action; `zoom` is the
+    // window's, when it draws the game smaller.
+    AccessibleGame(QWidget& window, Game& game, std::function<void(Element&)> press,
+                   WindowZoom zoom = WindowZoom());
     ~AccessibleGame();
     AccessibleGame(const AccessibleGame&) = delete;
     AccessibleGame& operator=(const AccessibleGame&) = delete;
@@ -53,6 +56,8 @@ public:
     QAccessibleInterface* notice() const;
 
     QWidget& window() const { return window_; }
+    // Where the game's pixels `pixels` lie on the screen.
+    QRect onScreen(const QRect& pixels) const;
     Form1& form() const { return game_.form; }
     Keyboard& keyboard() const { return game_.keyboard; }
     void press(Element& element) const { press_(element); }
@@ -65,6 +70,7 @@ private:
 
     QWidget& window_;
     Game& game_;
+    WindowZoom zoom_;
     std::function<void(Element&)> press_;
     QWidget* textField_ = nullptr;
     Announce announce_ = [](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); };

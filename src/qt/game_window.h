@@ -17,6 +17,7 @@
 #include "qt/accessible_game.h"
 #include "qt/changed_area.h"
 #include "qt/message_boxes.h"
+#include "qt/window_zoom.h"
 
 namespace yolkanto {
 
@@ -25,7 +26,9 @@ class GameWindow : public QWidget {
 
 public:
     // The game is loaded, at time 0 of the window's clock, when the window is first shown.
-    GameWindow(Game& game, QtMessageBoxes& boxes);
+    // `zoom`: window pixels to one of the game's, when the window is drawn smaller than the screen
+    // draws it (WindowZoom).
+    GameWindow(Game& game, QtMessageBoxes& boxes, qreal zoom = 1);
 
     // Milliseconds on the window's clock since the game was loaded.
     double clockMs() const;
@@ -67,6 +70,7 @@ private:
     Element* elementAt(QPoint position) const;
     const Element* pressedCommand() const;
 
+    WindowZoom zoom_;
     Form1& form_;
     Dispatcher& dispatcher_;
     Keyboard& keyboard_;
@@ -89,7 +93,7 @@ private:
     };
     std::optional<BoxShown> boxShown_;
     QRect ring_;
-    QPoint mouseAt_;
+    QPoint mouseAt_;  // the game's pixel
     Pointer pointer_ = Pointer::Window;
     std::int64_t armedFor_ = 0;
     std::function<void(std::int64_t, double)> fired_;

@@ -102,7 +102,7 @@ const QImage* QtPixels::imageFor(QSize device, qreal density) const {
 }
 
 QImage QtPixels::rendering(qreal density) const {
-    if (prepared_ && opened(renderings_)) {
+    if (density > 1 && prepared_ && opened(renderings_)) {
         QByteArray bytes = resourceBytes(renderingPath(name_, renderedDensity(density)));
         PreparedPicture dense(bytes);
         if (QImage image = dense.at(dense.size()); !image.isNull()) return image;
