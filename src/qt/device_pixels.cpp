@@ -3,7 +3,9 @@
 #include "qt/device_pixels.h"
 
 #include <QPaintDevice>
+#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace yolkanto {
@@ -14,12 +16,20 @@ qreal onDevice(int pixel, qreal density) { return std::round(pixel * density); }
 
 }  // namespace
 
-qreal densityOf(const QPainter& p) { return p.device() ? p.device()->devicePixelRatio() : 1.0; }
+qreal densityOf(const QPainter& p) { return p.isActive() ? p.deviceTransform().m11() : 1.0; }
+
+void scaleBelowOne(QPainter& p) {
+    qreal ratio = p.device()->devicePixelRatio();
+    if (ratio < 1) p.scale(ratio, ratio);
+}
 
 QRectF onDevicePixels(const QRect& pixels, qreal density) {
     QPointF topLeft(onDevice(pixels.left(), density), onDevice(pixels.top(), density));
     QPointF bottomRight(onDevice(pixels.left() + pixels.width(), density),
                         onDevice(pixels.top() + pixels.height(), density));
+    // Below one device pixel to a window pixel, a line one window pixel wide would round away.
+    if (pixels.width() > 0) bottomRight.rx() = std::max(bottomRight.x(), topLeft.x() + 1);
+    if (pixels.height() > 0) bottomRight.ry() = std::max(bottomRight.y(), topLeft.y() + 1);
     return QRectF(topLeft / density, bottomRight / density);
 }
 

@@ -2,6 +2,7 @@
 // The keyboard focus ring: where it lies and how it is drawn over the painted window.
 #include "qt/focus_ring.h"
 
+#include "qt/device_pixels.h"
 #include "qt/twips.h"
 
 namespace yolkanto {
@@ -14,6 +15,13 @@ QRect focusRingRect(const Keyboard& keyboard) {
 
 void paintFocusRing(QPainter& painter, const QRect& ring) {
     if (ring.isEmpty()) return;
+    // Drawn smaller than one device pixel to a window pixel, the pen's lines would blur into one
+    // grey line; the ring keeps whole device pixels.
+    if (densityOf(painter) < 1) {
+        fillBorder(painter, ring, 1, Qt::black);
+        fillBorder(painter, ring.adjusted(1, 1, -1, -1), 1, Qt::white);
+        return;
+    }
     painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1));

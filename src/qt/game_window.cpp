@@ -3,7 +3,6 @@
 // one precise timer armed for the next tick that falls due.
 #include "qt/game_window.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,7 +14,6 @@
 #include <utility>
 
 #include "qt/focus_ring.h"
-#include "qt/fonts.h"
 #include "qt/painter.h"
 #include "qt/pointers.h"
 #include "qt/task_bar.h"
@@ -48,15 +46,17 @@ std::optional<Key> gameKey(const QKeyEvent& event) {
 
 }  // namespace
 
-GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes)
-    : form_(game.form),
+GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes, qreal zoom)
+    : zoom_(zoom),
+      form_(game.form),
       dispatcher_(game.dispatcher),
       keyboard_(game.keyboard),
-      accessible_(*this, game, [this](Element& element) { pressed(element); }) {
+      accessible_(
+          *this, game, [this](Element& element) { pressed(element); }, zoom_) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     followTitle();
-    setFixedSize(paintedRect(form_).size());
+    setFixedSize(zoom_.toWindow(paintedRect(form_)).size());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -76,18 +76,29 @@ void GameWindow::showEvent(QShowEvent* event) {
     if (clock_.isValid()) return;
     clock_.start();
     dispatcher_.load();
+    keyboard_.enterWindow();
     afterEvents();
+    // A window kept out of the task bar is not always given the keyboard when it opens: it asks.
+    activateWindow();
+}
+
+// Each time the window gets the keyboard back (when it opens, after a message box) the reader
+// hears where the focus is, after the window itself.
+void GameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    accessible_.windowActivated();
+    QTimer::singleShot(0, this, [this] { accessible_.announceChanges(); });
 }
 
 void GameWindow::finishOpening() {
     // The window manager takes a new icon as soon as it is set.
     setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
     setCursor(cursorFor(pointer_));
-    // A line edit lays out its text as soon as it is made: in the game's font from the start, it
-    // never loads the desktop's font just for that.
-    QApplication::setFont(qtFont(form_.passwordBox.font), "QLineEdit");
+    // Below a scale of 1 the window draws the game smaller itself: the box's words shrink with it.
+    QApplication::setFont(zoom_.toWindow(qtFont(form_.passwordBox.font)), "QLineEdit");
     password_ = new QLineEdit(this);
-    password_->setGeometry(paintedRect(form_.passwordBox));
+    password_->setGeometry(zoom_.toWindow(paintedRect(form_.passwordBox)));
     connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
     // The box takes Qt's focus from a click or from the game's focus, never on its own when
     // the window becomes active: the keys start from the game's own focus.
@@ -109,7 +120,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     bool first = !changedArea_;
     if (first) changedArea_.emplace(form_);
     QPainter painter(this);
-    for (const QRect& area : event->region()) paintForm(painter, form_, area, pressedCommand());
+    zoom_.apply(painter);
+    for (const QRect& area : event->region()) paintForm(painter, form_, zoom_.toGame(area), pressedCommand());
     paintFocusRing(painter, ring_);
     // What the first picture on the screen does not need comes right after it: the icon, the
     // window's own pointers, and the text box with its style and font.
@@ -120,9 +132,9 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 void GameWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     catchUp();
-    mouseAt_ = event->position().toPoint();
+    mouseAt_ = zoom_.gamePixelAt(event->position());
     pressed_ = elementAt(mouseAt_);
-    if (pressedCommand()) update(paintedRect(*pressed_));
+    if (pressedCommand()) update(zoom_.toWindow(paintedRect(*pressed_)));
     afterEvents();
 }
 
@@ -131,8 +143,8 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
     catchUp();
-    if (pressedCommand()) update(paintedRect(*pressed_));
-    mouseAt_ = event->position().toPoint();
+    if (pressedCommand()) update(zoom_.toWindow(paintedRect(*pressed_)));
+    mouseAt_ = zoom_.gamePixelAt(event->position());
     if (std::exchange(pressed_, nullptr) == elementAt(mouseAt_)) {
         keyboard_.pointerClicked(elementAt(mouseAt_));
         dispatcher_.clickAt(twipsAt(mouseAt_.x()), twipsAt(mouseAt_.y()));
@@ -141,13 +153,20 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
-    mouseAt_ = event->position().toPoint();
+    mouseAt_ = zoom_.gamePixelAt(event->position());
     followPointer(mouseAt_);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     auto key = gameKey(*event);
     if (!key) return QWidget::keyPressEvent(event);
+    // A held key clicks only where it went down: once the focus has moved on (a spin locked its
+    // button), its repeats click nothing where the focus went.
+    bool clicks = key == Key::Space || key == Key::Return;
+    if (!event->isAutoRepeat())
+        keyWentDownOn_ = keyboard_.focus();
+    else if (clicks && keyboard_.focus() != keyWentDownOn_)
+        return;
     keyed(*key);
 }
 
@@ -215,7 +234,7 @@ void GameWindow::catchUp() { dispatcher_.advanceTo(std::llround(clockMs()), Catc
 void GameWindow::repaintChanged() {
     // Until the first paint there is nothing on the screen to bring up to date.
     if (!changedArea_) return;
-    QRegion changed = changedArea_->take();
+    QRegion changed = zoom_.toWindow(changedArea_->take());
     if (changed.isEmpty()) return;
     if (painting_)
         update(changed);
@@ -253,8 +272,8 @@ void GameWindow::followFocus() {
     }
     QRect ring = focusRingRect(keyboard_);
     if (ring == ring_) return;
-    update(ring_);
-    update(ring);
+    update(zoom_.toWindow(ring_));
+    update(zoom_.toWindow(ring));
     ring_ = ring;
 }
 

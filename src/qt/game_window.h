@@ -17,6 +17,7 @@
 #include "qt/accessible_game.h"
 #include "qt/changed_area.h"
 #include "qt/message_boxes.h"
+#include "qt/window_zoom.h"
 
 namespace yolkanto {
 
@@ -25,7 +26,9 @@ class GameWindow : public QWidget {
 
 public:
     // The game is loaded, at time 0 of the window's clock, when the window is first shown.
-    GameWindow(Game& game, QtMessageBoxes& boxes);
+    // `zoom`: window pixels to one of the game's, when the window is drawn smaller than the screen
+    // draws it (WindowZoom).
+    GameWindow(Game& game, QtMessageBoxes& boxes, qreal zoom = 1);
 
     // Milliseconds on the window's clock since the game was loaded.
     double clockMs() const;
@@ -38,6 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -66,6 +70,7 @@ private:
     Element* elementAt(QPoint position) const;
     const Element* pressedCommand() const;
 
+    WindowZoom zoom_;
     Form1& form_;
     Dispatcher& dispatcher_;
     Keyboard& keyboard_;
@@ -76,6 +81,7 @@ private:
     QTimer timer_;
     QLineEdit* password_ = nullptr;
     Element* pressed_ = nullptr;
+    const Element* keyWentDownOn_ = nullptr;
     bool painting_ = false;
     // What the title and the password box were last given. They are told again only when the
     // model changed them: asking the widgets what they show costs more than a blink's repaint.
@@ -87,7 +93,7 @@ private:
     };
     std::optional<BoxShown> boxShown_;
     QRect ring_;
-    QPoint mouseAt_;
+    QPoint mouseAt_;  // the game's pixel
     Pointer pointer_ = Pointer::Window;
     std::int64_t armedFor_ = 0;
     std::function<void(std::int64_t, double)> fired_;

@@ -51,6 +51,7 @@ QImage imageOf(const Label& label, QSize size, qreal density, QImage::Format for
     QImage image(deviceSize(inside, density), format);
     image.setDevicePixelRatio(density);
     QPainter painter(&image);
+    scaleBelowOne(painter);
     looks::drawLabel(painter, label, inside);
     return image;
 }

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <malloc.h>
+
 #include "qt/box_buttons.h"
 #include "qt/fonts.h"
 
@@ -21,6 +23,44 @@ QPushButton* addButton(QMessageBox& box, const char* text, QMessageBox::ButtonRo
     return box.addButton(QString::fromUtf8(text), role);
 }
 
+// The boxes themselves, each shown until it is answered and gone when the function returns.
+Answer ask(QWidget* window, const std::string& prompt, const std::string& title) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(prompt),
+                    QMessageBox::NoButton, window);
+    inWindowFont(box);
+    auto yes = addButton(box, YesButtonText, QMessageBox::YesRole);
+    auto no = addButton(box, NoButtonText, QMessageBox::NoRole);
+    // Enter answers Yes; Esc, like closing the box without choosing, answers No: nothing is lost
+    // that way.
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    giveBackTheKeyboard();
+    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+}
+
+void tellIn(QWidget* window, const std::string& prompt) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), QString::fromStdString(prompt),
+                    QMessageBox::NoButton, window);
+    inWindowFont(box);
+    auto ok = addButton(box, OkButtonText, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    giveBackTheKeyboard();
+}
+
+// A window manager need not hand the keyboard back to a window kept out of the task bar when a
+// box over it closes: the window asks for it.
+void QtMessageBoxes::giveBackTheKeyboard() {
+    if (window_) window_->activateWindow();
+}
+
+// A closed box has freed its window, pixels and layout, but the C library keeps freed pages for
+// the allocations to come. Boxes are rare and the game allocates little between them: the pages
+// go back to the system at once.
+void giveBackFreedPages() { malloc_trim(0); }
+
 }  // namespace
 
 void QtMessageBoxes::showOver(QWidget* window, std::function<void()> beforeOpening) {
@@ -30,28 +70,15 @@ void QtMessageBoxes::showOver(QWidget* window, std::function<void()> beforeOpeni
 
 Answer QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& title) {
     if (beforeOpening_) beforeOpening_();
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(prompt),
-                    QMessageBox::NoButton, window_);
-    inWindowFont(box);
-    auto yes = addButton(box, YesButtonText, QMessageBox::YesRole);
-    auto no = addButton(box, NoButtonText, QMessageBox::NoRole);
-    // Enter answers Yes; Esc, like closing the box without choosing, answers No: nothing is lost
-    // that way.
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+    Answer answer = ask(window_, prompt, title);
+    giveBackFreedPages();
+    return answer;
 }
 
 void QtMessageBoxes::tell(const std::string& prompt) {
     if (beforeOpening_) beforeOpening_();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), QString::fromStdString(prompt),
-                    QMessageBox::NoButton, window_);
-    inWindowFont(box);
-    auto ok = addButton(box, OkButtonText, QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    tellIn(window_, prompt);
+    giveBackFreedPages();
 }
 
 }  // namespace yolkanto

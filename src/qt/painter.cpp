@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "qt/device_pixels.h"
 #include "qt/element_looks.h"
 #include "qt/label_images.h"
 #include "qt/qt_pictures.h"
@@ -150,11 +151,12 @@ void paintForm(QPainter& painter, const Form1& form, const QRect& area, const El
 }
 
 QImage renderForm(const Form1& form, qreal density) {
-    QSize client(toPixels(ClientWidth), toPixels(ClientHeight));
-    QImage image((QSizeF(client) * density).toSize(), QImage::Format_RGB32);
+    QRect client(0, 0, toPixels(ClientWidth), toPixels(ClientHeight));
+    QImage image((QSizeF(client.size()) * density).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(density);
     QPainter painter(&image);
-    paintForm(painter, form, image.rect());
+    scaleBelowOne(painter);
+    paintForm(painter, form, client);
     return image;
 }
 

@@ -19,8 +19,8 @@ QRect paintedRect(const Element& element);
 // button that the mouse holds down, drawn sunken.
 void paintForm(QPainter& painter, const Form1& form, const QRect& area, const Element* pressed = nullptr);
 
-// The whole client area, 680 by 550 pixels, or as many device pixels at a higher `density`
-// (device pixels to a window pixel: 2 paints 1360 by 1100).
+// The whole client area, 680 by 550 pixels, or as many device pixels at another `density`
+// (device pixels to a window pixel: 2 paints 1360 by 1100, a half 340 by 275).
 QImage renderForm(const Form1& form, qreal density = 1);
 
 }  // namespace yolkanto

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on high-density screens: the same layout, only finer, with the pictures drawn from
-// renderings of their own and every line of the layout whole.
+// The window on high-density screens and at half its size: the same layout, only finer or
+// coarser, with the pictures drawn from renderings of their own and every line of the layout whole.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -41,22 +41,33 @@ QRect scaled(const QRect& r, qreal density) {
     return QRectF(logical.topLeft() * density, logical.size() * density).toAlignedRect();
 }
 
-TEST(PainterDensity, At200PercentTheWindowIsTwiceAsLargeWithTheSameLayout) {
+TEST(PainterDensity, AtTwiceAndAtHalfTheSizeTheWindowHasTheSameLayout) {
     PaintedGame game;
     QImage plain = game.render();
-    QImage dense = renderForm(game.f(), 2);
-    ASSERT_EQ(dense.size(), plain.size() * 2);
-    // Shrunk back to 100 %, the two agree nearly everywhere: nothing moved, only the details are
-    // finer (the text's and the pictures' edges).
-    QImage shrunk = dense.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    long far = 0;
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x)
-            far += std::abs(luminance(shrunk.pixel(x, y)) - luminance(plain.pixel(x, y))) > 48;
-    EXPECT_LT(far, plain.width() * plain.height() / 50);
-    // Plain colours lie exactly where they lay: the colour blocks, the labels, the background.
-    for (QPoint p : {QPoint(10, 200), QPoint(48, 200), QPoint(670, 540), QPoint(100, 280)})
-        EXPECT_EQ(dense.pixel(p * 2), plain.pixel(p)) << p.x() << "," << p.y();
+    // (density, the part of the pixels that may differ much). Shrunk to the smaller of the two
+    // sizes, the two agree nearly everywhere: nothing moved, only the details differ, the text's
+    // and the pictures' edges. At half size those edges fall on half as many pixels, each sharp
+    // where the smooth shrink of the whole window blurs them.
+    struct Case {
+        qreal density;
+        int differingAtMost;  // one pixel in this many
+    };
+    for (Case c : {Case{2.0, 50}, Case{0.5, 10}}) {
+        QImage dense = renderForm(game.f(), c.density);
+        ASSERT_EQ(dense.size(), (QSizeF(plain.size()) * c.density).toSize()) << c.density;
+        QSize smaller = c.density < 1 ? dense.size() : plain.size();
+        QImage a = dense.scaled(smaller, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+               b = plain.scaled(smaller, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        long far = 0;
+        for (int y = 0; y < smaller.height(); ++y)
+            for (int x = 0; x < smaller.width(); ++x)
+                far += std::abs(luminance(a.pixel(x, y)) - luminance(b.pixel(x, y))) > 48;
+        EXPECT_LT(far, smaller.width() * smaller.height() / c.differingAtMost) << c.density;
+        // Plain colours lie exactly where they lay: the colour blocks, the labels, the background.
+        for (QPoint p : {QPoint(10, 200), QPoint(48, 200), QPoint(670, 540), QPoint(100, 280)})
+            EXPECT_EQ(dense.pixel(p * c.density), plain.pixel(p))
+                << p.x() << "," << p.y() << " at " << c.density;
+    }
 }
 
 TEST(PainterDensity, At200PercentPicturesAreSharperThanThe100PercentWindowEnlarged) {
@@ -140,21 +151,20 @@ TEST(PainterDensity, ABuiltInPictureComesFromItsRenderingAndAFilePictureIsScaled
     QtPictureDecoder decoder(BUILD_DIR);
     auto builtIn = std::dynamic_pointer_cast<const QtPixels>(decoder.decodeBuiltIn("Image1.gif"));
     ASSERT_TRUE(builtIn);
-    // (density, device pixels of a 73 by 145 reel window, the rendering read)
+    // (density, device pixels of a 73 by 145 reel window, the rendering drawn for that density)
     struct Case {
         qreal density;
         QSize device;
         const char* rendering;
     };
-    for (const Case& c :
-         {Case{1.25, {91, 181}, ":/hidpi/Image1@1.25x.png"}, Case{1.5, {110, 218}, ":/hidpi/Image1@1.5x.png"},
-          Case{2, {146, 290}, ":/hidpi/Image1@2x.png"}, Case{3, {292, 580}, nullptr}}) {
+    for (const Case& c : {Case{1.25, {91, 181}, "Image1@1.25x.png"}, Case{1.5, {110, 218}, "Image1@1.5x.png"},
+                          Case{2, {146, 290}, "Image1@2x.png"}, Case{3, {292, 580}, nullptr}}) {
         const QImage* image = builtIn->imageFor(c.device, c.density);
         ASSERT_TRUE(image) << c.density;
         EXPECT_EQ(image->size(), c.device) << c.density;
         if (c.rendering) {
-            EXPECT_EQ(*image, QImage(c.rendering).convertToFormat(QImage::Format_ARGB32_Premultiplied))
-                << c.density;
+            QImage drawn(QStringLiteral(SOURCE_DIR "/assets/hidpi/") + c.rendering);
+            EXPECT_EQ(*image, drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied)) << c.density;
         }
     }
 

@@ -2,7 +2,6 @@
 // The real window as the desktop sees it: caption, fixed client size, frame, task bar and icon.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -35,7 +34,7 @@ TEST(WindowFrame, TheWindowOpensTitledFixedInSizeWithACloseBoxAndOutOfTheTaskBar
     std::string icon;
     EXPECT_TRUE(pollUntil(
         [&] { return (icon = property(x, game, "_NET_WM_ICON")).find("32 x 32") != std::string::npos; },
-        std::chrono::seconds(20)))
+        Patience))
         << icon;
 
     // Motif hints, as window managers read them: functions, then decorations. The title bar
@@ -58,7 +57,7 @@ TEST(WindowFrame, ClosingTheWindowEndsTheProgram) {
     XServer x;
     RunningGame game(x, BUILD_DIR "/yolkanto");
     game.close();
-    EXPECT_EQ(game.exitStatus(std::chrono::seconds(5)), 0);
+    EXPECT_EQ(game.exitStatus(Patience), 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -33,8 +34,9 @@
 namespace yolkanto::testing {
 namespace {
 
-// Lets the window's event loop run until `done` holds or `ms` have passed.
-bool runUntil(const std::function<bool()>& done, int ms) {
+// Lets the window's event loop run until `done` holds or `ms` have passed: a bound for a fault,
+// never a measure of speed, which a machine busy elsewhere would upset.
+bool runUntil(const std::function<bool()>& done, int ms = 30000) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
@@ -48,7 +50,7 @@ class WindowInput : public ::testing::Test {
 protected:
     WindowInput() {
         window.show();
-        runUntil([&] { return window.findChild<QLineEdit*>() != nullptr; }, 2000);
+        runUntil([&] { return window.findChild<QLineEdit*>() != nullptr; });
     }
 
     QPoint middleOf(const Element& e) const { return pixelsOf(e).center(); }
@@ -130,11 +132,24 @@ TEST_F(WindowInput, TheTextBoxAndThePasswordTextStayInStepBothWays) {
     EXPECT_EQ(box->text(), "sumrak");
 }
 
+// The blink comes when the window's clock reaches its millisecond, never before, from the timer
+// armed for it, or for an earlier tick when the system woke the program late. How late a busy
+// system wakes it is the timer benchmark's to measure. The window's opening may take longer than
+// the first blink's half second on a busy machine, so the next blink is the one looked at.
 TEST_F(WindowInput, TheTimerDeliversTheBlinkOnTime) {
-    ASSERT_TRUE(f.advertCover.Visible);
-    ASSERT_TRUE(runUntil([&] { return !f.advertCover.Visible; }, 2000));
-    EXPECT_GE(window.clockMs(), 499.5);
-    EXPECT_LT(window.clockMs(), 700.0);
+    std::int64_t every = f.advertTimer.Interval, due = (game.dispatcher.now() / every + 1) * every;
+    bool cover = f.advertCover.Visible;
+    std::int64_t armedFor = -1;
+    double firedAt = 0;
+    window.onTimerFired([&](std::int64_t armed, double at) {
+        if (f.advertCover.Visible != cover) return;
+        armedFor = armed;
+        firedAt = at;
+    });
+    ASSERT_TRUE(runUntil([&] { return f.advertCover.Visible != cover; }));
+    EXPECT_GE(firedAt, due - 0.5);
+    EXPECT_GE(armedFor, 0);
+    EXPECT_LE(armedFor, due);
 }
 
 // The password message is modal: while it is open no tick comes, and the ones that fell due
@@ -170,8 +185,7 @@ TEST_F(WindowInput, AMessageBoxHoldsTheTicksBackWhileItIsOpen) {
     EXPECT_FALSE(blinkedWhileOpen);
 
     bool cover = f.advertCover.Visible;
-    EXPECT_TRUE(runUntil([&] { return f.advertCover.Visible != cover; }, 700))
-        << "the blinking never came back";
+    EXPECT_TRUE(runUntil([&] { return f.advertCover.Visible != cover; })) << "the blinking never came back";
 }
 
 // Runs `act` on the next message box once it is open, and closes it that way.

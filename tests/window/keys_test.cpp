@@ -3,17 +3,12 @@
 // spins until a win, and the collect; no pointer moves.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "window_support.h"
 #include "x_display.h"
 
 namespace yolkanto::testing {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr QPoint SpinButton{0, 496}, NewGameButton{168, 496}, GambleButton{16, 448};
 constexpr int SpinsBeforeANewGame = 15;  // the credit of 100 holds 20 spins at the bet of 5
 
 QRgb at(const QImage& shot, QPoint p) { return shot.isNull() ? 0 : shot.pixel(p) & 0xFFFFFF; }
@@ -26,46 +21,53 @@ bool ringAt(const QImage& shot, QPoint corner) {
 TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
     XServer x;
     RunningGame game(x, BUILD_DIR "/yolkanto");
+    ScreenWatch screen(game);
     const QImage normal = picture("ImageC10.gif"), gamble = picture("ImageC70.gif");
-    ASSERT_TRUE(pollUntil([&] { return shows(game.screenshot(), normal, SpinButton); }, 5s));
-    x.run("xdotool windowfocus --sync " + game.window());
+    QImage start;
+    ASSERT_TRUE(screen.waitFor([&](const QImage& shot) {
+        start = shot;
+        return shows(shot, normal, SpinButton);
+    }));
+    game.focus(game.window());
 
-    // The title row's shop button and password box, the raise arrow, then the spin button.
-    game.keys("Tab Tab Tab Tab");
-    ASSERT_TRUE(pollUntil([&] { return ringAt(game.screenshot(), SpinButton); }, 3s))
+    // The shop button has the focus from the opening; then the password box, the raise arrow,
+    // and the spin button.
+    game.keys("Tab Tab Tab");
+    ASSERT_TRUE(screen.waitFor([&](const QImage& shot) { return ringAt(shot, SpinButton); }))
         << "no focus ring around the spin button";
 
     bool won = false;
     for (int spin = 1; spin <= 3 * SpinsBeforeANewGame && !won; ++spin) {
+        QImage before = screen.now();
         game.keys("Return");
-        ASSERT_TRUE(pollUntil([&] { return !shows(game.screenshot(), normal, SpinButton); }, 3s))
-            << "Enter on the spin button did not spin";
-        QImage shot;
-        ASSERT_TRUE(pollUntil(
-            [&] {
-                shot = game.screenshot();
-                return shows(shot, gamble, GambleButton) || shows(shot, normal, SpinButton);
-            },
-            5s))
+        // The spin charges the bet, and the credit stays so for the whole spin, however late the
+        // test gets to look. (Or an earlier win was taken for a loss after all, and its gamble
+        // panel keeps the spin button from taking Enter.)
+        ASSERT_TRUE(screen.waitFor([&](const QImage& shot) {
+            return shot.copy(CreditLabel) != before.copy(CreditLabel) || shows(shot, gamble, GambleButton);
+        })) << "Enter on the spin button did not spin";
+        SpinEnd end;
+        ASSERT_TRUE(screen.waitFor([&](const QImage& shot) { return end.seenIn(shot); }))
             << "the spin never ended";
-        won = shows(shot, gamble, GambleButton);
+        won = end.won();
         if (!won && spin % SpinsBeforeANewGame == 0) {
             // New game: the button asks, Enter answers Yes, the button once more, back to spin.
             game.keys("Tab");
-            ASSERT_TRUE(pollUntil([&] { return ringAt(game.screenshot(), NewGameButton); }, 3s))
+            ASSERT_TRUE(screen.waitFor([&](const QImage& shot) { return ringAt(shot, NewGameButton); }))
                 << "no focus ring around the new-game button";
             game.keys("Return");
-            ASSERT_TRUE(pollUntil([&] { return !game.windowTitled("Новая игра\\?").empty(); }, 3s));
-            game.keys("Return");
-            ASSERT_TRUE(pollUntil([&] { return game.windowTitled("Новая игра\\?").empty(); }, 3s));
+            answerYes(game);
             game.keys("Return shift+Tab");
+            ASSERT_TRUE(newGameBegun(screen, start));
+            ASSERT_TRUE(screen.waitFor([&](const QImage& shot) { return ringAt(shot, SpinButton); }))
+                << "no focus ring around the spin button after the new game";
         }
     }
     ASSERT_TRUE(won) << "no win in " << 3 * SpinsBeforeANewGame << " spins";
 
-    // The gamble panel covers the arrows: back from the spin button is the collect button.
-    game.keys("shift+Tab space");
-    EXPECT_TRUE(pollUntil([&] { return !shows(game.screenshot(), gamble, GambleButton); }, 3s))
+    // The win locks the spin button, which hands the focus to the collect button.
+    game.keys("space");
+    EXPECT_TRUE(screen.waitFor([&](const QImage& shot) { return !shows(shot, gamble, GambleButton); }))
         << "the collect did not close the gamble panel";
     EXPECT_TRUE(game.running());
 }

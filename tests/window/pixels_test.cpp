@@ -3,14 +3,10 @@
 // blinks away from the advertising strip every half second.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "x_display.h"
 
 namespace yolkanto::testing {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr QPoint BetweenColourBlocks{48, 200}, ColourBlock{10, 200}, Strip{500, 232}, StripLeftEnd{347, 232};
 
@@ -19,25 +15,20 @@ QRgb at(const QImage& shot, QPoint p) { return shot.isNull() ? 0 : shot.pixel(p)
 TEST(WindowPixels, TheScreenShowsTheBackgroundAndTheCoverThenTheStripAfterABlink) {
     XServer x;
     RunningGame game(x, BUILD_DIR "/yolkanto");
+    ScreenWatch screen(game);
     QImage covered;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            covered = game.screenshot();
-            return at(covered, Strip) == 0xE0E0E0;
-        },
-        5s))
-        << "the grey cover never showed";
+    ASSERT_TRUE(screen.waitFor([&](const QImage& shot) {
+        covered = shot;
+        return at(shot, Strip) == 0xE0E0E0;
+    })) << "the grey cover never showed";
     EXPECT_EQ(at(covered, BetweenColourBlocks), 0x8080FFu);
     EXPECT_EQ(at(covered, ColourBlock), 0xC0C0FFu);
 
     QImage uncovered;
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            uncovered = game.screenshot();
-            return at(uncovered, Strip) != 0xE0E0E0;
-        },
-        3s))
-        << "the cover never blinked away";
+    ASSERT_TRUE(screen.waitFor([&](const QImage& shot) {
+        uncovered = shot;
+        return at(shot, Strip) != 0xE0E0E0;
+    })) << "the cover never blinked away";
     EXPECT_EQ(at(uncovered, StripLeftEnd), 0xFFFFFFu) << "the white advertising strip lies under the cover";
     EXPECT_EQ(at(uncovered, BetweenColourBlocks), 0x8080FFu);
 }

@@ -3,8 +3,6 @@
 // and the spin button goes through its looks.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,57 +12,89 @@
 namespace yolkanto::testing {
 namespace {
 
-using namespace std::chrono_literals;
+constexpr QPoint Reels[] = {{56, 104}, {128, 104}, {200, 104}};
+constexpr QPoint MiddleOfTheSpinButton = SpinButton + QPoint(83, 16);
+constexpr QPoint MiddleOfTheNewGameButton = NewGameButton + QPoint(83, 16);
 
-constexpr QPoint SpinButton{0, 496}, Reel1{56, 104}, GambleButton{16, 448};
-const QRect Credit{16, 320, 273, 17};
+// What one spin showed, shot after shot.
+struct Spin {
+    std::vector<std::string> looks;  // of the spin button, each once, in the order a spin shows them
+    bool charged = false, rolled = false, over = false;
+    SpinEnd end;
 
-// The spin button's looks in the order a spin shows them.
-int stage(const std::string& look) { return look == "pressed" ? 1 : look == "unavailable" ? 2 : 3; }
+    // The spin button's looks in the order a spin shows them.
+    static int stage(const std::string& look) {
+        return look == "pressed" ? 1 : look == "unavailable" ? 2 : 3;
+    }
+
+    void add(const QImage& shot, const QImage& before) {
+        static const QImage normal = picture("ImageC10.gif"), pressed = picture("ImageC11.gif"),
+                            unavailable = picture("ImageC1na.gif"), stripA = picture("Blur_A.gif"),
+                            stripB = picture("Blur_B.gif");
+        charged = charged || shot.copy(CreditLabel) != before.copy(CreditLabel);
+        for (QPoint reel : Reels) rolled = rolled || shows(shot, stripA, reel) || shows(shot, stripB, reel);
+        std::string look = shows(shot, pressed, SpinButton)       ? "pressed"
+                           : shows(shot, unavailable, SpinButton) ? "unavailable"
+                           : shows(shot, normal, SpinButton)      ? (looks.empty() ? "" : "normal")
+                                                                  : "";
+        if (!look.empty() && stage(look) > (looks.empty() ? 0 : stage(looks.back()))) looks.push_back(look);
+        // The resting look before the click is no end.
+        over = end.seenIn(shot) && (end.won() || !looks.empty());
+    }
+    // The looks the spin must show. A win keeps the spin button unavailable while the gamble panel
+    // is open; the resting look it shows for the millisecond before the judgement may be seen or
+    // not, and is left out.
+    std::vector<std::string> shown() const {
+        if (end.won() && !looks.empty() && looks.back() == "normal") return {looks.begin(), looks.end() - 1};
+        return looks;
+    }
+    std::vector<std::string> expected() const {
+        if (end.won()) return {"pressed", "unavailable"};
+        return {"pressed", "unavailable", "normal"};
+    }
+    bool allSeen() const { return charged && rolled && shown() == expected(); }
+    std::string seen() const {
+        std::string all;
+        for (auto& look : looks) all += look + " ";
+        return all;
+    }
+};
 
 TEST(WindowPlay, ASpinClickedWithThePointerChargesTheBetRollsTheReelsAndGivesTheButtonBack) {
     XServer x;
     RunningGame game(x, BUILD_DIR "/yolkanto");
-    const QImage normal = picture("ImageC10.gif"), pressed = picture("ImageC11.gif"),
-                 unavailable = picture("ImageC1na.gif"), stripA = picture("Blur_A.gif"),
-                 stripB = picture("Blur_B.gif"), gamble = picture("ImageC70.gif");
-    // A machine busy elsewhere may paint past a look that lasts a tenth of a second, so a spin
-    // whose looks were not all seen is played again, up to three times; the last must show them.
+    ScreenWatch screen(game);
+    const QImage normal = picture("ImageC10.gif");
+    // The pressed look lasts a tenth of a second, and the test may not get its turn that soon on
+    // a machine busy elsewhere: a spin whose looks were not all seen is played again, up to three
+    // times, after a new game when it won; the last must show them.
+    QImage start;
     for (int spin = 1;; ++spin) {
         QImage before;
-        ASSERT_TRUE(pollUntil([&] { return shows(before = game.screenshot(), normal, SpinButton); }, 5s));
-
-        std::vector<std::string> looks;
-        bool rolled = false, charged = false, won = false;
-        std::atomic<bool> settled = false;
-        Filmstrip film(game, [&](const QImage& shot) {
-            charged = charged || shot.copy(Credit) != before.copy(Credit);
-            rolled = rolled || shows(shot, stripA, Reel1) || shows(shot, stripB, Reel1);
-            won = shows(shot, gamble, GambleButton);
-            std::string look = shows(shot, pressed, SpinButton)       ? "pressed"
-                               : shows(shot, unavailable, SpinButton) ? "unavailable"
-                               : shows(shot, normal, SpinButton)      ? (looks.empty() ? "" : "normal")
-                                                                      : "";
-            // Each look once, in the order the story shows them.
-            if (!look.empty() && stage(look) > (looks.empty() ? 0 : stage(looks.back())))
-                looks.push_back(look);
-            settled = won || (!looks.empty() && looks.back() == "normal");
-        });
-        game.click(83, 512);  // the middle of ImageCommand1
-        pollUntil([&] { return settled.load(); }, 6s);
-        film.stop();
-
-        std::string seen;
-        for (auto& look : looks) seen += look + " ";
-        ASSERT_TRUE(settled) << "looks seen: " << seen;
-        EXPECT_TRUE(charged) << "the credit label never changed";
-        EXPECT_TRUE(rolled) << "the reels never showed their strip frames";
-        // A win keeps the spin button unavailable while the gamble panel is open.
-        std::vector<std::string> expected = {"pressed", "unavailable"};
-        if (!won) expected.push_back("normal");
-        if (looks == expected || won || spin == 3) {
-            EXPECT_EQ(looks, expected) << "looks seen: " << seen;
+        ASSERT_TRUE(screen.waitFor([&](const QImage& shot) {
+            before = shot;
+            return shows(shot, normal, SpinButton);
+        }));
+        if (spin == 1) start = before;
+        Spin seen;
+        ASSERT_TRUE(screen.clickAndWatch(MiddleOfTheSpinButton,
+                                         [&](const QImage& shot) {
+                                             seen.add(shot, before);
+                                             return seen.over;
+                                         }))
+            << "looks seen: " << seen.seen();
+        if (seen.allSeen() || spin == 3) {
+            EXPECT_TRUE(seen.charged) << "the credit label never changed";
+            EXPECT_TRUE(seen.rolled) << "the reels never showed their strip frames";
+            EXPECT_EQ(seen.shown(), seen.expected()) << "looks seen: " << seen.seen();
             return;
+        }
+        if (seen.end.won()) {
+            // The prize in play keeps the spin button unavailable; a new game gives it back.
+            game.click(MiddleOfTheNewGameButton.x(), MiddleOfTheNewGameButton.y());
+            answerYes(game);
+            game.click(MiddleOfTheNewGameButton.x(), MiddleOfTheNewGameButton.y());
+            ASSERT_TRUE(newGameBegun(screen, start));
         }
     }
 }

@@ -11,11 +11,10 @@
 
 #include <QImage>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -24,6 +23,11 @@
 extern char** environ;
 
 namespace yolkanto::testing {
+
+// How long the tests wait for what the game shows at once, or after a few seconds of its own: a
+// bound for a fault, never a measure of speed. A machine busy elsewhere may take seconds to let
+// the game, the X server and the test take their turns.
+constexpr std::chrono::seconds Patience{30};
 
 // Starts `argv` with `env`; the child dies with the process that started it, so nothing is left
 // behind when a test fails or crashes. `keepOpen` is a descriptor the child inherits.
@@ -142,7 +146,9 @@ inline QImage fromRgb(const std::string& rgb, QSize size) {
     return image;
 }
 
-// The game's program running on a display, with its window once it is on the screen.
+// The game's program running on a display, with its window once it is on the screen and open:
+// the window takes its icon, its pointers and its text box in the step right after its first
+// picture, and input that came sooner would find no text box to go to.
 class RunningGame {
 public:
     RunningGame(const XServer& x, const std::string& program) : x_(x) {
@@ -152,8 +158,14 @@ public:
                 window_ = firstLine(x_.run("xdotool search --onlyvisible --name '^Yolkanto \\(YKTA\\)'"));
                 return !window_.empty();
             },
-            std::chrono::seconds(20), std::chrono::milliseconds(50));
+            Patience, std::chrono::milliseconds(50));
         if (!mapped) throw std::runtime_error("the game's window did not appear");
+        bool open = pollUntil(
+            [&] {
+                return x_.run("xprop -id " + window_ + " _NET_WM_ICON").find("32 x 32") != std::string::npos;
+            },
+            Patience, std::chrono::milliseconds(50));
+        if (!open) throw std::runtime_error("the game's window never took its icon");
         auto info = x_.run("xwininfo -id " + window_);
         left_ = number(info, "Absolute upper-left X:");
         top_ = number(info, "Absolute upper-left Y:");
@@ -168,16 +180,14 @@ public:
     QSize size() const { return size_; }
     bool running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
 
-    // The client area as the screen shows it now; a null image when it cannot be read.
-    QImage screenshot() const {
-        return fromRgb(x_.run("import -silent -window " + window_ + " -depth 8 rgb:-"), size_);
-    }
-
-    // A real pointer click at a client pixel.
+    // A real pointer click at a client pixel. The X server takes the move and the click in the order
+    // they are sent; xdotool's --sync would wait seconds for a move to a pointer already there.
     void click(int x, int y) const {
-        x_.run("xdotool mousemove --sync " + std::to_string(left_ + x) + " " + std::to_string(top_ + y) +
-               " click 1");
+        QPoint at = onScreen(QPoint(x, y));
+        x_.run("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
     }
+    // A client pixel on the screen.
+    QPoint onScreen(QPoint pixel) const { return pixel + QPoint(left_, top_); }
     void keys(const std::string& keys) const { x_.run("xdotool key --delay 30 " + keys); }
     void type(const std::string& text) const { x_.run("xdotool type --delay 30 '" + text + "'"); }
 
@@ -224,9 +234,24 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
-    // The id of a shown window with exactly this title, or "".
+    // The id of a shown window with exactly this title, or "". The title is read as the window
+    // manager reads it, in UTF-8 (_NET_WM_NAME): in the C locale, which the tests run in, Qt writes
+    // the older WM_NAME, which xdotool's search reads, as Latin-1 text made of UTF-8 bytes, and a
+    // Russian title would never be found.
     std::string windowTitled(const std::string& title) const {
-        return firstLine(x_.run("xdotool search --onlyvisible --name '^" + title + "$'"));
+        std::istringstream shown(x_.run("xdotool search --onlyvisible --name ."));
+        for (std::string id; std::getline(shown, id);)
+            if (x_.run("xdotool getwindowname " + id) == title + "\n") return id;
+        return "";
+    }
+
+    // Gives the keyboard to `window`, as a window manager does when the player clicks it, and
+    // waits until the X server has done so.
+    void focus(const std::string& window) const { x_.run("xdotool windowfocus --sync " + window); }
+    // Whether the keys now go to `window`: a window that Qt activates takes the keyboard a moment
+    // after it is shown.
+    bool hasKeyboard(const std::string& window) const {
+        return firstLine(x_.run("xdotool getwindowfocus")) == window;
     }
 
     static int number(const std::string& text, const std::string& label) {
@@ -246,8 +271,8 @@ private:
 };
 
 // Screenshots read straight from the X server over a connection of its own: a few milliseconds
-// each, against a tenth of a second for starting ImageMagick, so that a look that lasts 100 ms
-// is seen even on a busy machine. Xlib is looked up, as for `close`.
+// each, against a tenth of a second and more for starting ImageMagick. Xlib is looked up, as for
+// `close`.
 class XCamera {
 public:
     explicit XCamera(const RunningGame& game)
@@ -305,43 +330,141 @@ private:
     int (*closeDisplay_)(void*);
 };
 
-// Screenshots taken back to back by a few cameras at once, for looks that last only a tenth of
-// a second. Each shot goes to `onShot` one at a time, never after a shot begun later than it.
-class Filmstrip {
+// The window's looks as they come: the X server reports each change of the window's pixels (its
+// DAMAGE extension) and the window is shot after each report. A look that lasts a tenth of a
+// second is seen as long as the test gets its turn within that time, and waiting for a look that
+// lasts costs nothing while nothing changes. Xlib and libXdamage are looked up, as for `close`.
+class ScreenWatch {
 public:
-    Filmstrip(const RunningGame& game, std::function<void(const QImage&)> onShot, int cameras = 2)
-        : onShot_(std::move(onShot)) {
-        for (int i = 0; i < cameras; ++i)
-            cameras_.emplace_back([this, &game] {
-                XCamera camera(game);
-                while (!stopped_) {
-                    unsigned long ticket = ++begun_;
-                    QImage shot = camera.shoot();
-                    std::lock_guard lock(mutex_);
-                    // A shot begun before one already handed in may show an older look.
-                    if (stopped_ || shot.isNull() || ticket < handedIn_) continue;
-                    handedIn_ = ticket;
-                    onShot_(shot);
-                }
-            });
+    explicit ScreenWatch(const RunningGame& game)
+        : game_(game),
+          camera_(game),
+          xlib_(dlopen("libX11.so.6", RTLD_NOW)),
+          damageLib_(dlopen("libXdamage.so.1", RTLD_NOW)) {
+        if (!xlib_ || !damageLib_) throw std::runtime_error("no libX11 or libXdamage");
+        auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(xlib_, "XOpenDisplay"));
+        closeDisplay_ = reinterpret_cast<int (*)(void*)>(dlsym(xlib_, "XCloseDisplay"));
+        pending_ = reinterpret_cast<int (*)(void*)>(dlsym(xlib_, "XPending"));
+        sync_ = reinterpret_cast<int (*)(void*, int)>(dlsym(xlib_, "XSync"));
+        nextEvent_ = reinterpret_cast<int (*)(void*, Event*)>(dlsym(xlib_, "XNextEvent"));
+        auto connection = reinterpret_cast<int (*)(void*)>(dlsym(xlib_, "XConnectionNumber"));
+        auto query = reinterpret_cast<int (*)(void*, int*, int*)>(dlsym(damageLib_, "XDamageQueryExtension"));
+        auto create = reinterpret_cast<unsigned long (*)(void*, unsigned long, int)>(
+            dlsym(damageLib_, "XDamageCreate"));
+        subtract_ = reinterpret_cast<void (*)(void*, unsigned long, unsigned long, unsigned long)>(
+            dlsym(damageLib_, "XDamageSubtract"));
+        testLib_ = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!testLib_) throw std::runtime_error("no libXtst");
+        fakeMotion_ = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(
+            dlsym(testLib_, "XTestFakeMotionEvent"));
+        fakeButton_ = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
+            dlsym(testLib_, "XTestFakeButtonEvent"));
+        flush_ = reinterpret_cast<int (*)(void*)>(dlsym(xlib_, "XFlush"));
+        display_ = open(game.display().c_str());
+        if (!display_) throw std::runtime_error("cannot open " + game.display());
+        int errors = 0;
+        if (!query(display_, &notify_, &errors)) throw std::runtime_error("no DAMAGE on " + game.display());
+        constexpr int ReportNonEmpty = 3;  // one report each time the changes since the last shot begin
+        damage_ = create(display_, std::stoul(game.window()), ReportNonEmpty);
+        fd_ = connection(display_);
     }
-    ~Filmstrip() { stop(); }
-    Filmstrip(const Filmstrip&) = delete;
-    Filmstrip& operator=(const Filmstrip&) = delete;
+    ~ScreenWatch() {
+        closeDisplay_(display_);  // frees the damage object with the connection
+        dlclose(testLib_);
+        dlclose(damageLib_);
+        dlclose(xlib_);
+    }
+    ScreenWatch(const ScreenWatch&) = delete;
+    ScreenWatch& operator=(const ScreenWatch&) = delete;
 
-    void stop() {
-        stopped_ = true;
-        for (auto& camera : cameras_)
-            if (camera.joinable()) camera.join();
+    // Hands `look` the window as it is now and then after every change, until `look` returns true;
+    // false when `timeout` passed first.
+    bool waitFor(const std::function<bool(const QImage&)>& look,
+                 std::chrono::milliseconds timeout = Patience) {
+        return watch(look, {}, timeout);
     }
+
+    // Clicks at the client pixel `at` with the X server's own test pointer, once the window as it
+    // was before has been handed to `look`, and then hands it every look that follows, as
+    // `waitFor`. Nothing waits between the click and the watching, so a look that the click brings
+    // for a tenth of a second is not over before the watching begins.
+    bool clickAndWatch(QPoint at, const std::function<bool(const QImage&)>& look,
+                       std::chrono::milliseconds timeout = Patience) {
+        QPoint pointer = game_.onScreen(at);
+        return watch(
+            look,
+            [&] {
+                fakeMotion_(display_, -1, pointer.x(), pointer.y(), 0);
+                fakeButton_(display_, 1, 1, 0);
+                fakeButton_(display_, 1, 0, 0);
+                flush_(display_);
+            },
+            timeout);
+    }
+
+    // The window now.
+    QImage now() const { return camera_.shoot(); }
 
 private:
-    std::function<void(const QImage&)> onShot_;
-    std::mutex mutex_;
-    std::atomic<bool> stopped_ = false;
-    std::atomic<unsigned long> begun_ = 0;
-    unsigned long handedIn_ = 0;
-    std::vector<std::thread> cameras_;
+    union Event {
+        int type;
+        long room[24];
+    };
+
+    // Looks at the window now and after every change; `first` is done after the first look.
+    bool watch(const std::function<bool(const QImage&)>& look, std::function<void()> first,
+               std::chrono::milliseconds timeout) {
+        auto end = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            // Changes from here on are reported again, so none goes unseen: the shot is taken over
+            // the camera's own connection, after the server has done this.
+            subtract_(display_, damage_, 0, 0);
+            sync_(display_, 0);
+            QImage shot = camera_.shoot();
+            if (!shot.isNull() && look(shot)) return true;
+            if (first) {
+                first();
+                first = nullptr;
+            }
+            if (!changed(end)) return false;
+        }
+    }
+
+    // Waits for a report of a change; false when `end` came first.
+    bool changed(std::chrono::steady_clock::time_point end) {
+        for (;;) {
+            bool reported = false;
+            while (pending_(display_) > 0) {
+                Event event;
+                nextEvent_(display_, &event);
+                reported = reported || event.type == notify_;
+            }
+            if (reported) return true;
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd wait{fd_, POLLIN, 0};
+            poll(&wait, 1, int(left.count()) + 1);
+        }
+    }
+
+    const RunningGame& game_;
+    XCamera camera_;
+    void* xlib_;
+    void* damageLib_;
+    void* testLib_ = nullptr;
+    void* display_ = nullptr;
+    int (*fakeMotion_)(void*, int, int, int, unsigned long) = nullptr;
+    int (*fakeButton_)(void*, unsigned, int, unsigned long) = nullptr;
+    int (*flush_)(void*) = nullptr;
+    int (*closeDisplay_)(void*);
+    int (*pending_)(void*);
+    int (*sync_)(void*, int);
+    int (*nextEvent_)(void*, Event*);
+    void (*subtract_)(void*, unsigned long, unsigned long, unsigned long);
+    int notify_ = 0;  // the event type of a report: the extension's first event
+    unsigned long damage_ = 0;
+    int fd_ = -1;
 };
 
 }  // namespace yolkanto::testing

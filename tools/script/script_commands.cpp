@@ -2,7 +2,6 @@
 // The commands of a scenario: a table of names, each with the parser that plays its line.
 #include "script_commands.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 
@@ -15,6 +14,7 @@
 
 #include "platform/trimmed.h"
 #include "qt/painter.h"
+#include "qt/screen_scale.h"
 #include "screenshot_file.h"
 #include "script_cursor.h"
 #include "script_error.h"
@@ -198,7 +198,9 @@ void screenshot(Scenario& s, Arguments& a) {
         throw ScriptError(std::string(a.usage()) +
                           ": a screenshot is a PNG picture, so FILE must end in .png, not " + shown(file));
     // At the screen scale Qt is given (QT_SCALE_FACTOR), as the window would show it.
-    auto image = renderForm(s.host().form(), qGuiApp->devicePixelRatio());
+    qreal scale = screenScale();
+    if (auto problem = scaleProblem(scale)) throw ScriptError("cannot draw the screenshot: " + *problem);
+    auto image = renderForm(s.host().form(), scale);
     if (auto problem = writePng(image, file))
         throw ScriptError("cannot write the screenshot " + shown(file) + ": " + *problem);
 }
