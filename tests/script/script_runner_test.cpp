@@ -281,9 +281,10 @@ TEST(ScriptRunner, AByteOrderMarkCountsOnlyAtTheStart) {
     EXPECT_EQ(run.err.rfind("line 2: unknown command", 0), 0u) << run.err;
 }
 
-TEST(ScriptRunner, LinesOfMegabytesAreReadLikeAnyOther) {
-    const std::string spaces(1'000'000, ' '), tenMegabytes(10'000'000, ' ');
-    auto run = runScript("expect same(" + spaces + "ImageC10," + spaces + "ImageC10" + tenMegabytes +
+// Just short of the bound of a mebibyte a line, a long line is read like a short one.
+TEST(ScriptRunner, LinesNearlyAMebibyteLongAreReadLikeAnyOther) {
+    const std::string spaces(300'000, ' '), fourHundredKilobytes(400'000, ' ');
+    auto run = runScript("expect same(" + spaces + "ImageC10," + spaces + "ImageC10" + fourHundredKilobytes +
                          ") true\n" + "expect LabelCredit.Caption" + spaces + "\"100\"" + spaces + "\n" +
                          "print now" + spaces + "\n");
     EXPECT_EQ(run.status, 0) << run.err.substr(0, 300);
