@@ -3,6 +3,7 @@
 // one precise timer armed for the next tick that falls due.
 #include "qt/game_window.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "qt/focus_ring.h"
+#include "qt/fonts.h"
 #include "qt/painter.h"
 #include "qt/pointers.h"
 #include "qt/task_bar.h"

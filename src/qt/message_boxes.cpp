@@ -35,7 +35,6 @@ Answer ask(QWidget* window, const std::string& prompt, const std::string& title)
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
-    giveBackTheKeyboard();
     return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }
 
@@ -47,13 +46,6 @@ void tellIn(QWidget* window, const std::string& prompt) {
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
-    giveBackTheKeyboard();
-}
-
-// A window manager need not hand the keyboard back to a window kept out of the task bar when a
-// box over it closes: the window asks for it.
-void QtMessageBoxes::giveBackTheKeyboard() {
-    if (window_) window_->activateWindow();
 }
 
 // A closed box has freed its window, pixels and layout, but the C library keeps freed pages for
@@ -63,6 +55,12 @@ void giveBackFreedPages() { malloc_trim(0); }
 
 }  // namespace
 
+// A window manager need not hand the keyboard back to a window kept out of the task bar when a
+// box over it closes: the window asks for it.
+void QtMessageBoxes::giveBackTheKeyboard() {
+    if (window_) window_->activateWindow();
+}
+
 void QtMessageBoxes::showOver(QWidget* window, std::function<void()> beforeOpening) {
     window_ = window;
     beforeOpening_ = std::move(beforeOpening);
@@ -71,6 +69,7 @@ void QtMessageBoxes::showOver(QWidget* window, std::function<void()> beforeOpeni
 Answer QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& title) {
     if (beforeOpening_) beforeOpening_();
     Answer answer = ask(window_, prompt, title);
+    giveBackTheKeyboard();
     giveBackFreedPages();
     return answer;
 }
@@ -78,6 +77,7 @@ Answer QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& ti
 void QtMessageBoxes::tell(const std::string& prompt) {
     if (beforeOpening_) beforeOpening_();
     tellIn(window_, prompt);
+    giveBackTheKeyboard();
     giveBackFreedPages();
 }
 

@@ -320,8 +320,10 @@ TEST(ScriptRunner, LinesUpToAMebibyteAreReadLikeAnyOtherAndALongerOneIsRefusedBy
     auto padded = [](const std::string& line, size_t bytes) {
         return line + std::string(bytes - line.size(), ' ');
     };
-    auto longest = runScript("print now\n" + padded("expect same( ImageC10, ImageC10 ) true", Longest) +
-                             "\n" + padded("expect LabelCredit.Caption \"100\"", Longest) + "\nprint now\n");
+    const std::string blanks(300'000, ' ');
+    auto same = padded("expect same(" + blanks + "ImageC10," + blanks + "ImageC10", Longest - 6) + ") true";
+    auto longest = runScript("print now\n" + same + "\n" +
+                             padded("expect LabelCredit.Caption \"100\"", Longest) + "\nprint now\n");
     EXPECT_EQ(longest.status, 0) << longest.err.substr(0, 300);
     EXPECT_EQ(longest.out, "now = 0\nnow = 0\n");
     for (auto& run : {runScript("print now\r\n" + padded("print now", Longest + 1) + "\r\nprint now\r\n"),
