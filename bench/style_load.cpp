@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What choosing the traditional reel style costs: time and memory of loading its twelve files,
 // for the game's own files, for twelve of the largest pictures it accepts, and for twelve it
-// refuses because they declare 5700 by 5700 pixels.
+// refuses because they declare 5700 by 5700 pixels or place a pixel at 5700,5700.
 #include "platform/picture_files.h"
 #include "qt/qt_pictures.h"
 #include "shop/traditional_style.h"
@@ -100,6 +100,10 @@ int main(int, char** argv) {
     huge.replace(6, 4, "\x44\x16\x44\x16");
     fill(root / "huge", huge);
     measure("twelve GIFs declaring 5700 by 5700 pixels", root / "huge");
+    // A screen of no size and one pixel at 5700,5700: a decoder would draw it on 5701 by 5701.
+    const std::string farOut("GIF89a\0\0\0\0\0\0\0\x2c\x44\x16\x44\x16\1\0\1\0\0\2\2\x44\1\0\x3b", 29);
+    fill(root / "far out", farOut);
+    measure("twelve 29-byte GIFs placing a pixel far out", root / "far out");
     fill(root / "largest", largest);
     measure("twelve noise GIFs of 146 by 290 pixels", root / "largest");
     fs::remove_all(root);

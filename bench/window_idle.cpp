@@ -3,8 +3,6 @@
 // the main thread and of all threads, timer callbacks, repaints and what a repaint costs. The
 // window is left at start (idle), with the gamble panel open (gamble), during a long payout
 // (payout), or is a bare Qt window of the same size (bare).
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -24,16 +22,22 @@
 #include "../tests/window/x_display.h"
 #include "machine/game.h"
 #include "qt/display_connection.h"
+#include "qt/fonts.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
 
 namespace {
 
+// The time every thread has spent on a processor, as the scheduler counts it to the nanosecond.
+// Threads that ended meanwhile are not counted; Qt's threads live as long as the application.
 double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    double sum = 0;
+    for (auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double ns = 0;
+        if (schedstat >> ns) sum += ns / 1e9;
+    }
+    return sum;
 }
 
 // Each time a thread sleeps and is woken counts as one voluntary switch.
@@ -101,6 +105,7 @@ int main(int argc, char** argv) {
     // The game's window talks to the display as the program does; the bare one as Qt would.
     if (what != "bare") yolkanto::chooseDisplayConnection();
     TimingApplication app(argc, argv);
+    if (what != "bare") yolkanto::useWindowFontByDefault();
     std::unique_ptr<QWidget> window;
     std::unique_ptr<yolkanto::ScreenPlatform> screen;
     std::unique_ptr<yolkanto::Game> game;

@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window holds in memory after a spell of busy play on a private X server: spins,
-// collects, gambles, the shop opened and closed, bets and themes changed, a click every 60 ms;
-// with `questions`, also the new game asked for and refused again and again.
+// What the window holds in memory on a private X server: ten seconds after it opens, what a
+// message box leaves behind once it is closed, and after a spell of busy play with its boxes:
+// spins, collects, gambles, the shop with a purchase and its password box, bets and themes, new
+// games asked for and refused or taken, a click every 60 ms.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../tests/window/x_display.h"
 #include "machine/game.h"
+#include "memory.h"
 #include "mouse.h"
 #include "qt/display_connection.h"
+#include "qt/fonts.h"
 #include "qt/game_window.h"
 #include "qt/screen_platform.h"
 
@@ -25,69 +26,111 @@ namespace {
 
 using namespace yolkanto;
 
-double statusMiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024.0;
-    return 0;
+// The player answers the box on the screen: Enter takes its default button (Yes, OK), Esc its
+// escape button (No, OK).
+void answer(QWidget& box, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &press);
 }
 
-// A player who changed their mind: Esc answers the question on the screen with No.
-void answerNo(QWidget& box) {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&box, &escape);
-}
+// Steps that run one after another on the event loop, each after the pause its predecessor
+// asked for; a box opened by a step is answered meanwhile by the answerer's timer.
+class Script {
+public:
+    void then(int pauseMs, std::function<void()> step) { steps_.push_back({pauseMs, std::move(step)}); }
+    void start() { next(); }
+
+private:
+    void next() {
+        if (at_ == steps_.size()) return;
+        auto& [pause, step] = steps_[at_++];
+        QTimer::singleShot(pause, [this, &step] {
+            step();
+            next();
+        });
+    }
+
+    std::vector<std::pair<int, std::function<void()>>> steps_;
+    size_t at_ = 0;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
-    bool questions = argc > 2 && std::string(argv[2]) == "questions";
     yolkanto::testing::XServer x;
     setenv("DISPLAY", x.display().c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
-    yolkanto::chooseDisplayConnection();
+    chooseDisplayConnection();
     QApplication app(argc, argv);
+    useWindowFontByDefault();
     ScreenPlatform screen;
     Game game(screen.platform());
     auto& f = game.form;
     GameWindow window(game, screen.boxes());
     window.show();
-
-    // What a busy player presses, over and over; only the new game, when it is in, asks a question.
-    std::vector<const Element*> presses = {
-        &f.spinButton, &f.spinButton,           &f.collectButton, &f.gambleButton, &f.gambleButton,
-        &f.betUpArrow, &f.spinButton,           &f.collectButton, &f.shopButton,   &f.zorvoOption,
-        &f.buyButton,  &f.traditionalThemeItem, &f.exitButton,    &f.betDownArrow, &f.spinButton,
+    auto clickOn = [&](const char* name) {
+        const Element& e = *f.find(name);
+        if (e.isShown()) click(window, e);
     };
-    if (questions) presses.push_back(&f.newGameButton);
+
+    // Whichever box is open is answered, Enter and Esc in turn.
+    long answered = 0;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            answer(*box, answered++ % 2 ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    answerer.start(60);
+
+    Script script;
+    Memory before{}, afterFirst{};
+    constexpr int Boxes = 20;
+    script.then(10000, [&] {
+        std::printf("the game's window on a private X server\n");
+        std::printf("  at 10 s          VmHWM %6.1f MiB   VmRSS %6.1f MiB\n", statusMiB("VmHWM:"),
+                    statusMiB("VmRSS:"));
+        before = memoryNow();
+        answered = 0;  // the new-game question is refused: Esc
+        clickOn("ImageNewGame");
+    });
+    script.then(1000, [&] {
+        afterFirst = memoryNow();
+        printGrowth("first box leaves", before, afterFirst, 1);
+    });
+    for (int i = 0; i < Boxes; ++i)
+        script.then(300, [&] {
+            answered = 0;
+            clickOn("ImageNewGame");
+        });
+    script.then(1000, [&] { printGrowth("each box after", afterFirst, memoryNow(), Boxes); });
+
+    // What a busy player presses, over and over: the shop first, where a lucky start buys a theme
+    // whose label then shows its password in a box each time it is clicked; a new game is asked
+    // for, and taken when the answer is Yes.
+    std::vector<const char*> presses = {
+        "ImageCommand3", "OptionTheme1",  "Command9",      "LabelTheme1",   "LabelTheme0",   "Command10",
+        "ImageCommand1", "ImageCommand1", "ImageCommand8", "ImageCommand7", "ImageCommand7", "LabelBetPlus",
+        "ImageCommand1", "ImageCommand8", "LabelBetMinus", "ImageCommand1", "ImageNewGame",  "ImageNewGame",
+    };
     long clicks = 0;
     QTimer player;
-    QObject::connect(&player, &QTimer::timeout, [&] {
-        const Element& e = *presses[clicks++ % presses.size()];
-        if (e.isShown()) click(window, e);
+    QObject::connect(&player, &QTimer::timeout, [&] { clickOn(presses[clicks++ % presses.size()]); });
+    script.then(0, [&] {
+        static_cast<Label&>(*f.find("LabelCredit")).Caption = "5000";
+        player.start(60);
     });
-    player.start(60);
-    // Qt fires the player's timer no more while its click waits for the answer: another one answers.
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget()) answerNo(*box);
-    });
-    if (questions) answerer.start(60);
-    QTimer::singleShot(seconds * 1000, [&] {
-        std::printf("after %d s of play, %ld clicks%s, on a private X server\n", seconds, clicks,
-                    questions ? " (some of them questions refused)" : "");
-        std::printf("  peak memory (VmHWM)  %6.1f MiB\n", statusMiB("VmHWM:"));
-        std::printf("  memory now (VmRSS)   %6.1f MiB\n", statusMiB("VmRSS:"));
-        std::printf("    of it anonymous    %6.1f MiB\n", statusMiB("RssAnon:"));
-        std::printf("    and file-backed    %6.1f MiB (libraries, the program, fonts)\n",
-                    statusMiB("RssFile:"));
-        struct mallinfo2 heap = mallinfo2();
-        std::printf("  malloc in use        %6.1f MiB, %.1f MiB of it in mappings of its own\n",
-                    double(heap.uordblks + heap.hblkhd) / 1048576.0, double(heap.hblkhd) / 1048576.0);
-        std::printf("  malloc held free     %6.1f MiB\n", double(heap.fordblks) / 1048576.0);
-        std::printf("  credit               %s\n", f.moneyLabel.Caption.get().c_str());
+    script.then(seconds * 1000, [&] {
+        auto& credit = static_cast<const Label&>(*f.find("LabelCredit"));
+        std::printf("after %d s of play, %ld clicks, %ld boxes answered, credit %s\n", seconds, clicks,
+                    answered, credit.Caption.get().c_str());
+        std::printf("  after play       VmHWM %6.1f MiB   VmRSS %6.1f MiB\n", statusMiB("VmHWM:"),
+                    statusMiB("VmRSS:"));
+        Memory now = memoryNow();
+        std::printf("    anonymous %.1f MiB, file-backed %.1f MiB, malloc in use %.1f MiB\n", now.anonymous,
+                    now.files, now.heap);
         QApplication::quit();
     });
+    script.start();
     return app.exec();
 }

@@ -2,15 +2,34 @@
 // Yolkanto: the game window.
 #include <QApplication>
 
+#include <iostream>
+
+#include "command_line.h"
 #include "machine/game.h"
 #include "qt/display_connection.h"
+#include "qt/fonts.h"
 #include "qt/game_window.h"
 #include "qt/no_display.h"
 #include "qt/russian.h"
 #include "qt/screen_platform.h"
 #include "qt/screen_scale.h"
 
+namespace {
+
+constexpr yolkanto::Program Yolkanto{
+    "yolkanto", "",
+    "A New Year slot machine, in Russian: three reels, a prize table, a double-up gamble and a shop\n"
+    "of decorations. It opens its window on the X11 or Wayland desktop it is started from, takes no\n"
+    "settings and saves nothing; close the window to end it.\n"
+    "\n"
+    "  --help     show this help and end\n"
+    "  --version  show the version and end\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    auto line = yolkanto::readCommandLine(Yolkanto, argc, argv, std::cout, std::cerr);
+    if (line.endWith) return *line.endWith;
     yolkanto::endCalmlyWithoutADisplay();
     yolkanto::chooseDisplayConnection();
     qreal zoom = yolkanto::takeScaleBelowOne();
@@ -20,6 +39,7 @@ int main(int argc, char** argv) {
     // A Wayland compositor finds the game's name and icon in the menu entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(YOLKANTO_DESKTOP_ID));
     yolkanto::speakRussian(app);
+    yolkanto::useWindowFontByDefault();
 
     yolkanto::ScreenPlatform screen;
     yolkanto::Game game(screen.platform());

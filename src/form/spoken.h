@@ -20,6 +20,10 @@ struct Row {
     // "{}" stands for the element's Tag, or for the prize table's picture the rows it shows; a
     // description without "{}" is said as it stands
     const char* description = nullptr;
+    // Where the focus goes when this control can no longer hold it (hidden, covered, locked):
+    // the controls a player would turn to next, the first that can take it, by outside name
+    // and separated by spaces; never one whose click could cost the player money
+    const char* standIns = nullptr;
 };
 
 // Top to bottom, left to right within a panel; an element inside a frame comes after the frame.
@@ -36,5 +40,25 @@ inline constexpr std::array<const char*, 10> SymbolNames = {
 
 inline constexpr const char* HeroName = "Зорво";
 inline constexpr const char* RivalName = "Соперник";
+
+// The words of what the game says aloud when a result is known, one sentence a part.
+namespace notice {
+inline constexpr const char* Reels = "Барабаны: ";
+inline constexpr const char* NoWin = "Выигрыша нет";
+inline constexpr const char* Win = "Выигрыш: ";
+inline constexpr const char* Money = "Деньги: ";
+inline constexpr const char* Dollars = " $";
+inline constexpr const char* Bet = "Ставка: ";
+inline constexpr const char* Doubled = "! Выигрыш удвоен";  // after the hero's name
+inline constexpr const char* Lost = ". Выигрыш потерян";    // after the rival's name
+inline constexpr const char* Stake = "Сумма колец: ";
+inline constexpr const char* Paid = "Выигрыш зачислен";
+inline constexpr const char* Bought = "Куплено: ";
+inline constexpr const char* NewGame = "Новая игра";
+// A number of rings as Russian counts them: 1 кольцо, 2 кольца, 5 колец, 21 кольцо.
+inline constexpr const char* RingOne = " кольцо";
+inline constexpr const char* RingFew = " кольца";
+inline constexpr const char* RingMany = " колец";
+}  // namespace notice
 
 }  // namespace yolkanto::spoken

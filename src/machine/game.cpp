@@ -2,6 +2,9 @@
 // The assembled game: Form1, its timers set by the timer table, and every feature's handlers.
 #include "machine/game.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "form/spoken.h"
 #include "game/handlers.h"
 #include "machine/timer_table.h"
@@ -23,20 +26,41 @@ void startTimers(Form1& f, Dispatcher& d) {
     }
 }
 
+// The elements of a list of outside names separated by spaces.
+std::vector<Element*> elementsNamed(Form1& f, std::string_view names) {
+    std::vector<Element*> elements;
+    while (!names.empty()) {
+        auto end = std::min(names.find(' '), names.size());
+        elements.push_back(f.find(names.substr(0, end)));
+        names.remove_prefix(std::min(end + 1, names.size()));
+    }
+    return elements;
+}
+
 // The keys go through the controls in reading order; Enter in the password box opens the shop,
-// as the box's own button does, and Esc leaves the shop.
+// as the box's own button does, and Esc leaves the shop. A control that can no longer hold the
+// focus hands it to the first of its stand-ins that can.
 KeyPlan keyPlan(Form1& f) {
-    KeyPlan plan{
-        .order = {}, .submitFrom = &f.passwordBox, .submitTo = &f.shopButton, .escapeTo = &f.exitButton};
-    for (auto& row : spoken::readingOrder())
-        if (spoken::takesKeys(row.role)) plan.order.push_back(f.find(row.element));
+    KeyPlan plan{.order = {},
+                 .submitFrom = &f.passwordBox,
+                 .submitTo = &f.shopButton,
+                 .escapeTo = &f.exitButton,
+                 .standIns = {}};
+    for (auto& row : spoken::readingOrder()) {
+        if (!spoken::takesKeys(row.role)) continue;
+        plan.order.push_back(f.find(row.element));
+        if (row.standIns) plan.standIns[f.find(row.element)] = elementsNamed(f, row.standIns);
+    }
     return plan;
 }
 
 }  // namespace
 
 Game::Game(Platform& platform)
-    : form(platform), dispatcher(form, form, ClientWidth, ClientHeight), keyboard(dispatcher, keyPlan(form)) {
+    : form(platform),
+      dispatcher(form, form, ClientWidth, ClientHeight),
+      keyboard(dispatcher, keyPlan(form)),
+      narration(form, dispatcher) {
     startTimers(form, dispatcher);
     announcePlay(form, dispatcher);
     announceShop(form, dispatcher);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form/form1.h"
+#include "machine/narration.h"
 #include "platform/dispatcher.h"
 #include "platform/keyboard.h"
 
@@ -16,6 +17,8 @@ public:
     Dispatcher dispatcher;
     // The window and the scenario runner share the focus: keys click by the dispatcher's path.
     Keyboard keyboard;
+    // What the game says aloud, for a player who hears it.
+    Narration narration;
 };
 
 }  // namespace yolkanto

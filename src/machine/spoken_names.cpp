@@ -16,8 +16,10 @@ namespace yolkanto {
 namespace {
 
 // A reel says its symbol only once the spin has been judged: the symbols that a spin stops
-// on are heard together, once a spin.
+// on are heard together, once a spin. The portrait says its face only when it stands still,
+// after a gamble; while it flips ten times a second it is just the portrait.
 std::string pictureWords(Form1& f, Image& image) {
+    if (&image == &f.gamblePortrait && f.portraitTimer.Enabled) return {};
     if (image.Picture == f.heroPortrait.Picture) return spoken::HeroName;
     if (image.Picture == f.rivalPortrait.Picture) return spoken::RivalName;
     if (spinRolling(f) || resultAwaitingJudgement(f)) return {};
@@ -25,9 +27,21 @@ std::string pictureWords(Form1& f, Image& image) {
     return symbol ? spoken::SymbolNames[*symbol] : "";
 }
 
+// The display breaks long words over two lines with a hyphen and a space ("полу- чите"); speech
+// reads them whole. A dash between words has a space on both sides and stays.
+std::string wordsWhole(std::string text) {
+    for (auto at = text.find("- "); at != std::string::npos; at = text.find("- ", at))
+        if (at > 0 && text[at - 1] != ' ' && at + 2 < text.size() && text[at + 2] != ' ')
+            text.erase(at, 2);
+        else
+            at += 2;
+    return text;
+}
+
 std::string liveWords(Form1& f, Element& e) {
     auto ref = e.property(PropertyName::Caption);
-    if (auto caption = std::get_if<Property<std::string>*>(&ref)) return trimmed((**caption).get());
+    if (auto caption = std::get_if<Property<std::string>*>(&ref))
+        return wordsWhole(trimmed((**caption).get()));
     if (e.kind() == Kind::Image) return pictureWords(f, static_cast<Image&>(e));
     return {};
 }

@@ -39,7 +39,8 @@ void Dispatcher::onTimer(Timer& timer, Handler handler) {
 }
 
 template <class F>
-void Dispatcher::deliver(F&& handler, int origin) {
+void Dispatcher::deliver(Element& source, F&& handler, int origin) {
+    auto revision = model_.revision();
     model_.forgetHiddenChanges();
     {
         Busy busy(busy_);
@@ -47,11 +48,18 @@ void Dispatcher::deliver(F&& handler, int origin) {
         handler();
     }
     settleTimers(origin);
+    tellObservers(source, revision);
+}
+
+void Dispatcher::tellObservers(Element& source, std::uint64_t revisionBefore) {
+    if (model_.revision() == revisionBefore) return;
+    for (auto& observer : observers_) observer(source);
 }
 
 void Dispatcher::load() {
     now_ = 0;
     deliver(
+        window_,
         [this] {
             if (load_) load_();
         },
@@ -72,6 +80,7 @@ void Dispatcher::click(Element& element) {
     bool isOption = element.kind() == Kind::Option;
     if (!isOption && handler == clicks_.end()) return;
     deliver(
+        element,
         [&] {
             if (isOption) markOption(static_cast<OptionButton&>(element));
             if (handler != clicks_.end()) handler->second();
@@ -81,7 +90,8 @@ void Dispatcher::click(Element& element) {
 
 void Dispatcher::type(TextBox& box, const std::string& text) {
     if (busy_) return;
-    deliver([&] { box.Text = text; }, AfterAllTimers);
+    deliver(
+        box, [&] { box.Text = text; }, AfterAllTimers);
 }
 
 void Dispatcher::advanceTo(std::int64_t time, Catchup catchup) {
@@ -142,6 +152,7 @@ void Dispatcher::tick(Slot& slot, int order, Catchup catchup, std::int64_t limit
         }
     }
     settleTimers(order);
+    tellObservers(timer, revision);
 }
 
 // Only a tick that changed something, and nothing that shows, is deferred. One that changed

@@ -27,6 +27,10 @@ public:
     void onClick(Element& element, Handler handler);
     // Timers tick in the order they are added here when they fall due together.
     void onTimer(Timer& timer, Handler handler);
+    // Called after every event that changed the model, with the element whose event it was (the
+    // window for the load); observers read the model and never write it.
+    using Observer = std::function<void(Element& source)>;
+    void afterChanges(Observer observer) { observers_.push_back(std::move(observer)); }
 
     // Ticks that change nothing park their timer until the model changes; off, every tick
     // is delivered. Both give the same game.
@@ -73,7 +77,8 @@ private:
     static constexpr int AfterAllTimers = 1 << 30;
 
     template <class F>
-    void deliver(F&& handler, int origin);
+    void deliver(Element& source, F&& handler, int origin);
+    void tellObservers(Element& source, std::uint64_t revisionBefore);
     void settleTimers(int origin);
     Slot* nextSlot(std::int64_t limit);
     void tick(Slot& slot, int order, Catchup catchup, std::int64_t limit);
@@ -87,6 +92,7 @@ private:
     int clientWidth_, clientHeight_;
     Handler load_;
     std::unordered_map<const Element*, Handler> clicks_;
+    std::vector<Observer> observers_;
     std::vector<Slot> slots_;
     std::int64_t now_ = 0;
     // Ticks before this moment are late because nobody had to wake up for them, not because

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a GIF says about its first picture, checked before anything is decoded: its size, and
-// whether its compressed data draws every one of its pixels.
+// What a GIF says about its first picture, checked before anything is decoded: its size and
+// place on its screen, and whether its compressed data draws every one of its pixels.
 #include "platform/gif_check.h"
 
 #include <array>
@@ -100,11 +100,10 @@ std::optional<std::uint64_t> pixelsDrawn(const std::string& data, int minCodeSiz
 std::optional<std::string> gifProblem(std::string_view bytes, int maxWidth, int maxHeight) {
     if (!bytes.starts_with("GIF87a") && !bytes.starts_with("GIF89a")) return "is not a GIF picture";
     auto fits = [&](int width, int height) { return width <= maxWidth && height <= maxHeight; };
-    auto tooLarge =
-        "is larger than " + std::to_string(maxWidth) + " by " + std::to_string(maxHeight) + " pixels";
+    auto limit = std::to_string(maxWidth) + " by " + std::to_string(maxHeight) + " pixels";
     Bytes in(bytes.substr(6));
     int screenWidth = in.word(), screenHeight = in.word();
-    if (!fits(screenWidth, screenHeight)) return tooLarge;
+    if (!fits(screenWidth, screenHeight)) return "is larger than " + limit;
     std::uint8_t screenFlags = in.byte();
     in.skip(2);
     skipColourTable(in, screenFlags);
@@ -115,10 +114,18 @@ std::optional<std::string> gifProblem(std::string_view bytes, int maxWidth, int 
             in.byte();
             in.subBlocks();
         } else if (block == ImageSeparator) {
-            in.skip(4);
-            int width = in.word(), height = in.word();
-            if (!fits(width, height)) return tooLarge;
+            int left = in.word(), top = in.word(), width = in.word(), height = in.word();
+            if (!fits(width, height)) return "is larger than " + limit;
             if (width == 0 || height == 0) return "holds an empty picture";
+            // A decoder draws the picture onto a canvas of the screen's size; a screen that
+            // declares no width or height gets whatever the picture's place and size reach.
+            int canvasWidth = screenWidth > 0 ? screenWidth : left + width;
+            int canvasHeight = screenHeight > 0 ? screenHeight : top + height;
+            auto place = "places its picture at " + std::to_string(left) + "," + std::to_string(top);
+            if (!fits(canvasWidth, canvasHeight)) return place + ", beyond " + limit;
+            if (left + width > canvasWidth || top + height > canvasHeight)
+                return place + (left < canvasWidth && top < canvasHeight ? ", partly off its screen"
+                                                                         : ", off its screen");
             skipColourTable(in, in.byte());
             int minCodeSize = in.byte();
             if (minCodeSize < 1 || minCodeSize > 8) return "is damaged";

@@ -24,7 +24,9 @@ Element* nextAround(const std::vector<Element*>& ring, Element* from, int step, 
 
 }  // namespace
 
-Keyboard::Keyboard(Dispatcher& dispatcher, KeyPlan plan) : dispatcher_(dispatcher), plan_(std::move(plan)) {}
+Keyboard::Keyboard(Dispatcher& dispatcher, KeyPlan plan) : dispatcher_(dispatcher), plan_(std::move(plan)) {
+    dispatcher_.afterChanges([this](Element&) { follow(); });
+}
 
 bool Keyboard::uncovered(const Element& element) const {
     if (!element.isShown()) return false;
@@ -43,6 +45,8 @@ void Keyboard::press(Key key) {
     ringShown_ = true;
     if (dispatcher_.busy()) return;
     bool inTextBox = focus_ && focus_->kind() == Kind::TextBox;
+    // A key pressed where the focus stands in makes that place the player's own.
+    if (key == Key::Space || key == Key::Return) chosen_ = focus_;
     switch (key) {
     case Key::Tab: moveFocus(+1); break;
     case Key::BackTab: moveFocus(-1); break;
@@ -77,19 +81,45 @@ void Keyboard::character(const std::string& text) {
 
 void Keyboard::pointerClicked(Element* element) {
     ringShown_ = false;
-    if (element && std::ranges::find(plan_.order, element) != plan_.order.end()) focus_ = element;
+    if (element && std::ranges::find(plan_.order, element) != plan_.order.end()) focus_ = chosen_ = element;
+}
+
+void Keyboard::enterWindow() {
+    if (focus_ || plan_.order.empty()) return;
+    focus_ = chosen_ = nextAround(plan_.order, nullptr, +1, [this](Element& e) { return canHold(e); });
+    if (!canHold(*focus_)) focus_ = chosen_ = nullptr;
 }
 
 void Keyboard::moveFocus(int step) {
     if (plan_.order.empty()) return;
-    focus_ = nextAround(plan_.order, focus_, step, [this](Element& e) { return reachable(e); });
+    focus_ = chosen_ = nextAround(plan_.order, focus_, step, [this](Element& e) { return canHold(e); });
 }
 
 // The arrows move between the options of one container, the group whose marks exclude each
 // other; they move the focus only, and Space marks.
 void Keyboard::moveWithinGroup(int step) {
     if (!focus_ || focus_->kind() != Kind::Option) return;
-    focus_ = nextAround(groupOf(*focus_), focus_, step, [this](Element& e) { return reachable(e); });
+    focus_ = chosen_ = nextAround(groupOf(*focus_), focus_, step, [this](Element& e) { return canHold(e); });
+}
+
+// The wanted element itself if it can hold the focus, else the first of its stand-ins that can.
+Element* Keyboard::placeFor(Element* wanted) const {
+    if (!wanted || canHold(*wanted)) return wanted;
+    auto standIns = plan_.standIns.find(wanted);
+    if (standIns == plan_.standIns.end()) return nullptr;
+    auto place = std::ranges::find_if(standIns->second, [this](Element* e) { return canHold(*e); });
+    return place == standIns->second.end() ? nullptr : *place;
+}
+
+void Keyboard::follow() {
+    if (!focus_ || (focus_ == chosen_ && canHold(*focus_))) return;
+    if (auto place = placeFor(chosen_)) {
+        focus_ = place;
+        return;
+    }
+    // None of them can: on to the next control in reading order, if it must move.
+    if (!canHold(*focus_))
+        focus_ = nextAround(plan_.order, focus_, +1, [this](Element& e) { return canHold(e); });
 }
 
 std::vector<Element*> Keyboard::groupOf(const Element& option) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dispatcher.h"
@@ -17,6 +18,9 @@ struct KeyPlan {
     TextBox* submitFrom = nullptr;  // Enter in this text box ...
     Element* submitTo = nullptr;    // ... clicks this element
     Element* escapeTo = nullptr;    // Esc clicks this element when a click would reach it
+    // Where the focus goes when an element can no longer hold it: the first of its stand-ins
+    // that can.
+    std::unordered_map<const Element*, std::vector<Element*>> standIns;
 };
 
 class Keyboard {
@@ -35,6 +39,9 @@ public:
     // Clicks the element by the keys' path: at its centre, only when a click there would reach
     // it. Returns whether the click was made.
     bool activate(Element& element);
+    // The window became active with nothing in focus: the first control takes it, quietly (the
+    // ring waits for the keyboard's first use).
+    void enterWindow();
 
     Element* focus() const { return focus_; }
     // Shown once the keyboard has been used, hidden again by the mouse.
@@ -43,16 +50,27 @@ public:
     bool uncovered(const Element& element) const;
     // Uncovered and enabled: a click at its centre would be taken.
     bool reachable(const Element& element) const { return element.Enabled && uncovered(element); }
+    // Where the keys may rest: what a click would reach, and an option out of reach too, which is
+    // read as unavailable rather than passed over, as the wares of a shop are.
+    bool canHold(const Element& element) const {
+        return element.kind() == Kind::Option ? uncovered(element) : reachable(element);
+    }
     const std::vector<Element*>& order() const { return plan_.order; }
 
 private:
     void moveFocus(int step);
     void moveWithinGroup(int step);
     std::vector<Element*> groupOf(const Element& option) const;
+    // After every event: the focus leaves what can no longer hold it at once, and comes back to
+    // the player's own choice as soon as that can hold it again.
+    void follow();
+    Element* placeFor(Element* wanted) const;
 
     Dispatcher& dispatcher_;
     KeyPlan plan_;
     Element* focus_ = nullptr;
+    // Where the player last put the focus; the focus stands in elsewhere while this cannot hold it.
+    Element* chosen_ = nullptr;
     bool ringShown_ = false;
 };
 

@@ -33,17 +33,8 @@ QAccessible::Role qtRole(spoken::Role role) {
     return QAccessible::NoRole;
 }
 
-// The states a reader is told of when they change.
-QAccessible::State changedStates(const QAccessible::State& a, const QAccessible::State& b) {
-    QAccessible::State changed;
-    changed.disabled = a.disabled != b.disabled;
-    changed.invisible = a.invisible != b.invisible;
-    changed.offscreen = a.offscreen != b.offscreen;
-    changed.checked = a.checked != b.checked;
-    return changed;
-}
-
-bool any(const QAccessible::State& s) { return s.disabled || s.invisible || s.offscreen || s.checked; }
+// In sight: shown and not covered by a panel, what a reader calls showing.
+bool inSight(const QAccessible::State& s) { return !s.invisible && !s.offscreen; }
 
 }  // namespace
 
@@ -137,6 +128,38 @@ private:
     AccessibleElement* container_;
 };
 
+// What the game says aloud: a notification, which a reader speaks when it is shown. It takes no
+// room in the window; its words are heard, not seen.
+class AccessibleNotice : public QAccessibleInterface {
+public:
+    explicit AccessibleNotice(AccessibleGame& game) : game_(game) {}
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return game_.window().windowHandle(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return game_.windowInterface(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? words : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !shown;
+        s.readOnly = true;
+        return s;
+    }
+
+    QString words;
+    bool shown = false;
+
+private:
+    AccessibleGame& game_;
+};
+
 namespace {
 
 // The window itself: its children are the game's accessible objects, not its widgets.
@@ -197,6 +220,8 @@ AccessibleGame::AccessibleGame(QWidget& window, Game& game, std::function<void(E
         ids_.push_back(QAccessible::registerAccessibleInterface(node));
         node->see();
     }
+    notice_ = new AccessibleNotice(*this);
+    ids_.push_back(QAccessible::registerAccessibleInterface(notice_));
     seenRevision_ = game.form.revision();
 }
 
@@ -236,8 +261,11 @@ std::vector<QAccessibleInterface*> AccessibleGame::childrenOf(const AccessibleEl
     for (auto node : nodes_)
         if (node->container() == container)
             if (auto iface = interfaceOf(node)) children.push_back(iface);
+    if (!container) children.push_back(notice_);
     return children;
 }
+
+QAccessibleInterface* AccessibleGame::notice() const { return notice_; }
 
 QAccessibleInterface* AccessibleGame::focused() const {
     for (auto node : nodes_)
@@ -246,34 +274,78 @@ QAccessibleInterface* AccessibleGame::focused() const {
 }
 
 void AccessibleGame::announceChanges() {
+    auto said = game_.narration.take();
     // With no reader listening the names are not even worked out (about 20 µs a change).
     if (toBridge_ && !QAccessible::isActive()) return;
-    if (game_.form.revision() != seenRevision_) {
-        seenRevision_ = game_.form.revision();
-        for (auto node : nodes_) {
-            auto name = node->seenName, description = node->seenDescription;
-            auto state = node->seenState;
-            node->see();
-            if (node->seenName != name) {
-                QAccessibleEvent event(node, QAccessible::NameChanged);
-                announce_(event);
-            }
-            if (node->seenDescription != description) {
-                QAccessibleEvent event(node, QAccessible::DescriptionChanged);
-                announce_(event);
-            }
-            if (auto changed = changedStates(state, node->seenState); any(changed)) {
-                QAccessibleStateChangeEvent event(node, changed);
-                announce_(event);
-            }
+    announceElementChanges();
+    announceFocus();
+    // Last, so that the focus moving does not cut the words short.
+    if (!said.empty()) {
+        std::string words = said.front();
+        for (size_t i = 1; i < said.size(); ++i) words += ". " + said[i];
+        say(words);
+    }
+}
+
+// Each state on its own: Qt's bridge passes on one state of a change event.
+void AccessibleGame::announceElementChanges() {
+    if (game_.form.revision() == seenRevision_) return;
+    seenRevision_ = game_.form.revision();
+    for (auto node : nodes_) {
+        auto name = node->seenName, description = node->seenDescription;
+        auto state = node->seenState;
+        node->see();
+        // What is out of sight is read afresh when it comes into sight: its changes are not told.
+        bool told = inSight(node->seenState);
+        if (told && node->seenName != name) {
+            QAccessibleEvent event(node, QAccessible::NameChanged);
+            announce_(event);
+        }
+        if (told && node->seenDescription != description) {
+            QAccessibleEvent event(node, QAccessible::DescriptionChanged);
+            announce_(event);
+        }
+        if (inSight(node->seenState) != inSight(state)) {
+            QAccessibleEvent event(
+                node, inSight(node->seenState) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            announce_(event);
+        }
+        if (node->seenState.disabled != state.disabled) {
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent event(node, changed);
+            announce_(event);
+        }
+        if (node->seenState.checked != state.checked) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(node, changed);
+            announce_(event);
         }
     }
+}
+
+void AccessibleGame::announceFocus() {
     const Element* focus = game_.keyboard.focus();
+    // The password box is a real text field: Qt tells of its focus itself.
     if (focus == std::exchange(seenFocus_, focus) || !focus || focus == &game_.form.passwordBox) return;
     if (auto iface = focused()) {
         QAccessibleEvent event(iface, QAccessible::Focus);
         announce_(event);
     }
+}
+
+// A notification is spoken when it is shown: the words go in while it is hidden.
+void AccessibleGame::say(const std::string& words) {
+    if (notice_->shown) {
+        notice_->shown = false;
+        QAccessibleEvent hide(notice_, QAccessible::ObjectHide);
+        announce_(hide);
+    }
+    notice_->words = QString::fromStdString(words);
+    notice_->shown = true;
+    QAccessibleEvent show(notice_, QAccessible::ObjectShow);
+    announce_(show);
 }
 
 }  // namespace yolkanto

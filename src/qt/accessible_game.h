@@ -17,6 +17,7 @@
 namespace yolkanto {
 
 class AccessibleElement;
+class AccessibleNotice;
 
 class AccessibleGame {
 public:
@@ -31,8 +32,12 @@ public:
     // The real text field that stands for the password box, once the window has it; it takes
     // the box's spoken name.
     void setTextField(QWidget& field);
-    // Tells a listening reader what changed since the last call: names, states, the focus.
+    // Tells a listening reader what changed since the last call: names, states, what came into
+    // sight or left it, the focus, and last what the game said aloud.
     void announceChanges();
+    // The window became active again (at the start, after a message box): the reader is told
+    // where the focus is once more.
+    void windowActivated() { seenFocus_ = nullptr; }
     // Where the announcements go: to Qt's accessibility bridge, unless a test listens instead.
     using Announce = std::function<void(QAccessibleEvent&)>;
     void announceTo(Announce announce) {
@@ -47,6 +52,8 @@ public:
     std::vector<QAccessibleInterface*> childrenOf(const AccessibleElement* container) const;
     QAccessibleInterface* windowInterface() const;
     QAccessibleInterface* focused() const;
+    // What the game says aloud: an object of the notification role, shown with the words.
+    QAccessibleInterface* notice() const;
 
     QWidget& window() const { return window_; }
     // Where the game's pixels `pixels` lie on the screen.
@@ -57,6 +64,9 @@ public:
 
 private:
     QAccessibleInterface* interfaceOf(AccessibleElement* node) const;
+    void announceElementChanges();
+    void announceFocus();
+    void say(const std::string& words);
 
     QWidget& window_;
     Game& game_;
@@ -66,6 +76,7 @@ private:
     Announce announce_ = [](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); };
     bool toBridge_ = true;
     std::vector<AccessibleElement*> nodes_;  // registered with Qt, which deletes them by id
+    AccessibleNotice* notice_ = nullptr;
     std::vector<QAccessible::Id> ids_;
     std::uint64_t seenRevision_ = ~0ull;
     const Element* seenFocus_ = nullptr;

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fonts the window draws with: bundled with the program, so every machine shows the same text.
+// The fonts the window draws with: Debian's packaged faces, read from their files, so every machine
+// shows the same text and shares the faces' pages with the other programs that draw with them.
 #include "qt/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <set>
 #include <tuple>
 #include <utility>
-
-#include "qt/resource_bytes.h"
 
 namespace yolkanto {
 
@@ -26,24 +27,31 @@ QString familyOf(Face face) {
     return {};
 }
 
+// The files of fonts-paratype and fonts-liberation2. Named by file rather than by family, since
+// the older fonts-liberation installs another "Liberation Sans" that fontconfig could offer
+// first; a face registered by the program wins over the system's copies of the same family.
 QString fileOf(Face face, bool bold) {
     switch (face) {
     case Face::MsSansSerif:
-        return bold ? QStringLiteral("PTSans-Bold.ttf") : QStringLiteral("PTSans-Regular.ttf");
+        return bold ? QStringLiteral("/usr/share/fonts/truetype/paratype/PTS75F.ttf")
+                    : QStringLiteral("/usr/share/fonts/truetype/paratype/PTS55F.ttf");
     case Face::Arial:
-        return bold ? QStringLiteral("LiberationSans-Bold.ttf")
-                    : QStringLiteral("LiberationSans-Regular.ttf");
+        return bold ? QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf")
+                    : QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf");
     }
     return {};
 }
 
 // Each face is registered the first time it is asked for: reading them all would cost the start
-// of the program more than it needs. The fonts lie uncompressed inside the program, and Qt reads
-// them where they lie instead of from a copy, so only the parts in use take memory.
+// of the program more than it needs. Qt maps a font file rather than reading it, so only the
+// parts in use take memory, and those pages are the ones other programs have already read.
 void load(Face face, bool bold) {
     static std::set<std::pair<Face, bool>> loaded;
     if (!loaded.insert({face, bold}).second) return;
-    QFontDatabase::addApplicationFontFromData(resourceBytes(":/fonts/" + fileOf(face, bold)));
+    QString file = fileOf(face, bold);
+    if (QFontDatabase::addApplicationFont(file) < 0)
+        std::cerr << "yolkanto: the font " << file.toStdString()
+                  << " cannot be read; its texts are drawn in a substitute\n";
 }
 
 }  // namespace
@@ -61,6 +69,13 @@ const QFont& qtFont(const Font& font) {
     // Glyph advances unhinted, so a line breaks at the same word on every screen.
     qt.setHintingPreference(QFont::PreferVerticalHinting);
     return made.emplace(key, qt).first->second;
+}
+
+void useWindowFontByDefault() {
+    // A new default font clears the fonts the desktop gives widgets by class: the menus' is put back.
+    QFont menus = QApplication::font("QMenu");
+    QApplication::setFont(qtFont(Font{}));
+    QApplication::setFont(menus, "QMenu");
 }
 
 }  // namespace yolkanto

@@ -78,15 +78,26 @@ void GameWindow::showEvent(QShowEvent* event) {
     if (clock_.isValid()) return;
     clock_.start();
     dispatcher_.load();
+    keyboard_.enterWindow();
     afterEvents();
+    // A window kept out of the task bar is not always given the keyboard when it opens: it asks.
+    activateWindow();
+}
+
+// Each time the window gets the keyboard back (when it opens, after a message box) the reader
+// hears where the focus is, after the window itself.
+void GameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    accessible_.windowActivated();
+    QTimer::singleShot(0, this, [this] { accessible_.announceChanges(); });
 }
 
 void GameWindow::finishOpening() {
     // The window manager takes a new icon as soon as it is set.
     setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
     setCursor(cursorFor(pointer_));
-    // A line edit lays out its text as soon as it is made: in the game's font from the start, it
-    // never loads the desktop's font just for that.
+    // Below a scale of 1 the window draws the game smaller itself: the box's words shrink with it.
     QApplication::setFont(zoom_.toWindow(qtFont(form_.passwordBox.font)), "QLineEdit");
     password_ = new QLineEdit(this);
     password_->setGeometry(zoom_.toWindow(paintedRect(form_.passwordBox)));
@@ -151,6 +162,13 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     auto key = gameKey(*event);
     if (!key) return QWidget::keyPressEvent(event);
+    // A held key clicks only where it went down: once the focus has moved on (a spin locked its
+    // button), its repeats click nothing where the focus went.
+    bool clicks = key == Key::Space || key == Key::Return;
+    if (!event->isAutoRepeat())
+        keyWentDownOn_ = keyboard_.focus();
+    else if (clicks && keyboard_.focus() != keyWentDownOn_)
+        return;
     keyed(*key);
 }
 

@@ -41,6 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -80,6 +81,7 @@ private:
     QTimer timer_;
     QLineEdit* password_ = nullptr;
     Element* pressed_ = nullptr;
+    const Element* keyWentDownOn_ = nullptr;
     bool painting_ = false;
     // What the title and the password box were last given. They are told again only when the
     // model changed them: asking the widgets what they show costs more than a blink's repaint.

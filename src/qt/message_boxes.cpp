@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <malloc.h>
+
 #include "qt/box_buttons.h"
 #include "qt/fonts.h"
 
@@ -21,17 +23,10 @@ QPushButton* addButton(QMessageBox& box, const char* text, QMessageBox::ButtonRo
     return box.addButton(QString::fromUtf8(text), role);
 }
 
-}  // namespace
-
-void QtMessageBoxes::showOver(QWidget* window, std::function<void()> beforeOpening) {
-    window_ = window;
-    beforeOpening_ = std::move(beforeOpening);
-}
-
-Answer QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& title) {
-    if (beforeOpening_) beforeOpening_();
+// The boxes themselves, each shown until it is answered and gone when the function returns.
+Answer ask(QWidget* window, const std::string& prompt, const std::string& title) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(prompt),
-                    QMessageBox::NoButton, window_);
+                    QMessageBox::NoButton, window);
     inWindowFont(box);
     auto yes = addButton(box, YesButtonText, QMessageBox::YesRole);
     auto no = addButton(box, NoButtonText, QMessageBox::NoRole);
@@ -43,15 +38,47 @@ Answer QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& ti
     return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }
 
-void QtMessageBoxes::tell(const std::string& prompt) {
-    if (beforeOpening_) beforeOpening_();
+void tellIn(QWidget* window, const std::string& prompt) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), QString::fromStdString(prompt),
-                    QMessageBox::NoButton, window_);
+                    QMessageBox::NoButton, window);
     inWindowFont(box);
     auto ok = addButton(box, OkButtonText, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+}
+
+// A closed box has freed its window, pixels and layout, but the C library keeps freed pages for
+// the allocations to come. Boxes are rare and the game allocates little between them: the pages
+// go back to the system at once.
+void giveBackFreedPages() { malloc_trim(0); }
+
+}  // namespace
+
+// A window manager need not hand the keyboard back to a window kept out of the task bar when a
+// box over it closes: the window asks for it.
+void QtMessageBoxes::giveBackTheKeyboard() {
+    if (window_) window_->activateWindow();
+}
+
+void QtMessageBoxes::showOver(QWidget* window, std::function<void()> beforeOpening) {
+    window_ = window;
+    beforeOpening_ = std::move(beforeOpening);
+}
+
+Answer QtMessageBoxes::askYesNo(const std::string& prompt, const std::string& title) {
+    if (beforeOpening_) beforeOpening_();
+    Answer answer = ask(window_, prompt, title);
+    giveBackTheKeyboard();
+    giveBackFreedPages();
+    return answer;
+}
+
+void QtMessageBoxes::tell(const std::string& prompt) {
+    if (beforeOpening_) beforeOpening_();
+    tellIn(window_, prompt);
+    giveBackTheKeyboard();
+    giveBackFreedPages();
 }
 
 }  // namespace yolkanto

@@ -20,6 +20,8 @@ public:
     void tell(const std::string& prompt) override;
 
 private:
+    void giveBackTheKeyboard();
+
     QWidget* window_ = nullptr;
     std::function<void()> beforeOpening_;
 };

@@ -30,13 +30,10 @@ double renderedDensity(qreal density) {
     return Densities.back();
 }
 
-// `Image10.jpg` at 1.5 is `:/hidpi/Image10@1.5x.jpg`; a picture with see-through pixels or
-// without loss is a PNG there.
+// `Image10.jpg` at 1.5 is `:/hidpi/1.5/Image10`, prepared as the pictures built into the program
+// are.
 QString renderingPath(const QString& name, double density) {
-    QFileInfo file(name);
-    QString extension = file.suffix() == QLatin1String("jpg") ? QStringLiteral("jpg") : QStringLiteral("png");
-    return QStringLiteral(":/hidpi/%1@%2x.%3")
-        .arg(file.completeBaseName(), QString::number(density), extension);
+    return QStringLiteral(":/hidpi/%1/%2").arg(QString::number(density), QFileInfo(name).completeBaseName());
 }
 
 bool opened(const QString& renderings) {
@@ -51,11 +48,6 @@ QImage readyToDraw(QImageReader& reader) {
     QImage image = reader.read();  // a GIF's first frame
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-QImage decode(const QString& path) {
-    QImageReader reader(path);
-    return readyToDraw(reader);
 }
 
 const QtPixels* pixelsOf(const Picture& picture) {
@@ -111,8 +103,9 @@ const QImage* QtPixels::imageFor(QSize device, qreal density) const {
 
 QImage QtPixels::rendering(qreal density) const {
     if (density > 1 && prepared_ && opened(renderings_)) {
-        QImage dense = decode(renderingPath(name_, renderedDensity(density)));
-        if (!dense.isNull()) return dense;
+        QByteArray bytes = resourceBytes(renderingPath(name_, renderedDensity(density)));
+        PreparedPicture dense(bytes);
+        if (QImage image = dense.at(dense.size()); !image.isNull()) return image;
     }
     return whole();
 }

@@ -30,7 +30,10 @@ const Laid& laidOut(const QString& text, const QFont& font, int width, Qt::Align
     // The face, size and weight tell the game's fonts apart; a font's full key is costly to build.
     using Key = std::tuple<QString, QString, int, bool, int, int>;
     using Layouts = std::map<Key, std::unique_ptr<Laid>>;
-    static Layouts newer, older;
+    // Never destroyed: at exit Qt's own statics are gone before ours, and a layout whose face was
+    // read from a font file would release it into Qt's freed font data.
+    static Layouts& newer = *new Layouts;
+    static Layouts& older = *new Layouts;
     Key key{text, font.family(), font.pixelSize(), font.bold(), width, int(horizontal)};
     if (auto found = newer.find(key); found != newer.end()) return *found->second;
     if (newer.size() >= 128) older = std::exchange(newer, {});

@@ -5,6 +5,7 @@
 #include "game/evaluation.h"
 #include "game/phases.h"
 #include "platform/number_text.h"
+#include "platform/terminal_text.h"
 #include "shop/handlers.h"
 #include "shop/traditional_style.h"
 
@@ -30,7 +31,9 @@ constexpr BoughtStyle InscriptionsStyle{&Form1::inscriptionStyle, &Form1::inscri
 constexpr BoughtStyle AdvanceStyle{&Form1::advanceStyle, &Form1::advanceItem, false};
 
 // All twelve files, or the window's own pictures when one of them cannot be read: a reel
-// must never mix the pictures of two sets.
+// must never mix the pictures of two sets. The set in force stays in its holders until the
+// new one is whole; the file check bounds every picture, so both sets together stay within a
+// few megabytes.
 PictureSet traditionalPictures(Form1& f) {
     PictureSet pictures;
     auto folder = f.platform.files.programFolder();
@@ -39,7 +42,7 @@ PictureSet traditionalPictures(Form1& f) {
         auto loaded = f.platform.files.loadPicture(path);
         pictures[i] = loaded.picture;
         if (!pictures[i]) {
-            f.platform.warnings << "yolkanto: " << path << ' ' << loaded.problem
+            f.platform.warnings << "yolkanto: " << withControlsEscaped(path) << ' ' << loaded.problem
                                 << "; the reels show their built-in traditional pictures\n";
             return f.ownTraditionalPictures();
         }

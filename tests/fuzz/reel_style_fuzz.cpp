@@ -12,6 +12,7 @@
 
 #include "host/headless_game.h"
 #include "offscreen_app.h"
+#include "platform/picture_files.h"
 #include "qt/painter.h"
 #include "qt/qt_pictures.h"
 #include "shop/handlers.h"
@@ -81,8 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!consistent || f.moneyLabel.Caption != "100" ||
         loaded == (f.symbols[0].Picture == f.ownTraditionalPictures()[0]))
         __builtin_trap();
+    if (!loaded) return 0;
+    // Whatever the checks let through decodes within the size they allow, wherever the file
+    // places its picture and however large it says its screen is.
+    auto decoded = sizeOf(f.symbols[0].Picture);
+    if (decoded.width() > LargestPictureWidth || decoded.height() > LargestPictureHeight) __builtin_trap();
     // Drawn as a reel draws it: stretched to the reel's size. A whole window per input would
     // cost ten times the rest.
-    if (loaded && imageOf(f.reel1Result.Picture)->scaled(pixelSize(f.reel1Result)).isNull()) __builtin_trap();
+    if (imageOf(f.reel1Result.Picture)->scaled(pixelSize(f.reel1Result)).isNull()) __builtin_trap();
     return 0;
 }

@@ -74,11 +74,37 @@ TEST(GifCheck, WhatIsNotAWholeGifOfAllowedSizeIsNamed) {
         {"a code size of 12", gif.substr(0, image + 10) + "\x0c" + gif.substr(image + 11), "is damaged"},
         {"a code before it is known", gif.substr(0, image + 10) + "\x02\x02\x4e\x01\x00\x3b", "is damaged"},
         {"the end code first", gif.substr(0, image + 10) + "\x02\x01\x05\x00\x3b", "is cut short"},
-        {"two pixels wide, one drawn", gif.substr(0, image + 5) + "\x02\x00\x01\x00"s + gif.substr(image + 9),
-         "is cut short"},
+        {"two pixels wide, one drawn", placedGif(2, 1, 0, 0, 2, 1), "is cut short"},
     };
     for (auto& c : cases) EXPECT_EQ(gifProblem(c.bytes, 292, 580), c.problem) << c.what;
     EXPECT_EQ(gifProblem("GIF89a\x24\x01\x44\x02"s + gif.substr(10), 292, 580), std::nullopt);
+}
+
+// A decoder draws the picture on a canvas of its screen's size, and a screen of no declared size
+// reaches as far as the picture's place: a few bytes could otherwise ask for gigabytes.
+TEST(GifCheck, APictureMustLieWhollyOnAScreenOfAllowedSize) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::optional<std::string> problem;
+    } cases[] = {
+        {"no screen, the pixel at 5700,5700", placedGif(0, 0, 5700, 5700),
+         "places its picture at 5700,5700, beyond 292 by 580 pixels"},
+        {"no screen, the pixel one beyond the width", placedGif(0, 0, 292, 0),
+         "places its picture at 292,0, beyond 292 by 580 pixels"},
+        {"no screen, the pixel at the farthest corner allowed", placedGif(0, 0, 291, 579), std::nullopt},
+        {"no screen width, the pixel within the height", placedGif(0, 580, 100, 579), std::nullopt},
+        {"the pixel inside a larger screen", placedGif(73, 145, 72, 144), std::nullopt},
+        {"the pixel just right of its screen", placedGif(73, 145, 73, 0),
+         "places its picture at 73,0, off its screen"},
+        {"the pixel far off its screen", placedGif(292, 580, 5000, 5000),
+         "places its picture at 5000,5000, off its screen"},
+        {"a picture over its screen's corner", placedGif(73, 145, 72, 144, 2, 2),
+         "places its picture at 72,144, partly off its screen"},
+        {"a screen smaller than its picture", placedGif(1, 1, 0, 0, 2, 1),
+         "places its picture at 0,0, partly off its screen"},
+    };
+    for (auto& c : cases) EXPECT_EQ(gifProblem(c.bytes, 292, 580), c.problem) << c.what;
 }
 
 }  // namespace yolkanto::testing

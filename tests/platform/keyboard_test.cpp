@@ -117,5 +117,62 @@ TEST(KeysInThePasswordBox, EveryPrintableCharacterIsTyped) {
     EXPECT_FALSE(game.f().shopPanel.Visible);
 }
 
+// The focus leaves a control the moment it is hidden or locked, for the one a player would turn
+// to next, and comes back to the player's own choice as soon as that takes keys again.
+class FocusFollows : public ::testing::Test {
+protected:
+    void tabTo(Element& target) {
+        for (size_t i = 0; i < keys.order().size() && keys.focus() != &target; ++i) keys.press(Key::Tab);
+        ASSERT_EQ(keys.focus(), &target);
+    }
+
+    TestGame game;
+    Form1& f = game.f();
+    Keyboard& keys = game.keyboard();
+};
+
+TEST_F(FocusFollows, ASpinAWinAndItsPayout) {
+    tabTo(f.spinButton);
+    game.draw({0, 0, 2});
+    keys.press(Key::Space);
+    EXPECT_EQ(keys.focus(), &f.shopButton) << "while the spin locks its button";
+    game.wait(1500);
+    EXPECT_EQ(keys.focus(), &f.spinButton) << "the third stop gives the button back";
+    game.wait(1);
+    EXPECT_EQ(keys.focus(), &f.collectButton) << "the win locks it again and offers the collect";
+    keys.press(Key::Space);
+    game.wait(100);
+    EXPECT_EQ(keys.focus(), &f.shopButton) << "the collect hides its panel";
+    game.wait(3100);
+    EXPECT_EQ(keys.focus(), &f.spinButton) << "the payout is over";
+}
+
+TEST_F(FocusFollows, LeavingTheShopGivesTheFocusToItsButton) {
+    game.click(f.shopButton);
+    tabTo(f.electricOption);
+    keys.press(Key::Escape);
+    EXPECT_FALSE(f.shopPanel.Visible);
+    EXPECT_EQ(keys.focus(), &f.shopButton);
+}
+
+TEST_F(FocusFollows, TheShopsWaresOutOfReachAreReadButNotMarked) {
+    game.click(f.shopButton);
+    tabTo(f.zorvoOption);
+    EXPECT_FALSE(f.zorvoOption.Enabled);
+    keys.press(Key::Down);
+    EXPECT_EQ(keys.focus(), &f.electricOption);
+    keys.press(Key::Space);
+    EXPECT_FALSE(f.electricOption.Value);
+    keys.press(Key::Up);
+    keys.press(Key::Up);
+    EXPECT_EQ(keys.focus(), &f.superOption) << "the arrows go round every ware";
+}
+
+TEST_F(FocusFollows, AtTheWindowsOpeningTheFirstControlTakesItQuietly) {
+    keys.enterWindow();
+    EXPECT_EQ(keys.focus(), &f.shopButton);
+    EXPECT_FALSE(keys.ringShown());
+}
+
 }  // namespace
 }  // namespace yolkanto::testing

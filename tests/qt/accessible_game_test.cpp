@@ -89,6 +89,8 @@ protected:
                            : event.type() == QAccessible::DescriptionChanged ? "description"
                            : event.type() == QAccessible::StateChanged       ? "state"
                            : event.type() == QAccessible::Focus              ? "focus"
+                           : event.type() == QAccessible::ObjectShow         ? "show"
+                           : event.type() == QAccessible::ObjectHide         ? "hide"
                                                                              : "other";
         heard.push_back(what + " " + (iface ? iface->text(QAccessible::Name).toStdString() : "?"));
     }
@@ -126,7 +128,7 @@ TEST_F(AccessibleTree, AtTheStartTheWindowReadsInOrderWithRolesNamesAndStates) {
 
     const std::pair<std::string, std::string> cases[][1] = {
         {{"text", "Деньги: 100 $"}},
-        {{"text", "Ставка (курс): 5"}},
+        {{"text", "Ставка (курс): 5 $"}},
         {{"text", "Выигрыш: 0 колец"}},
         {{"button", "Уменьшить ставку [unavailable]"}},
         {{"button", "Увеличить ставку"}},
@@ -175,10 +177,12 @@ TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWh
     EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [unavailable]");
     EXPECT_EQ(say("button", "Увеличить ставку"), "button: Увеличить ставку [unavailable covered]");
 
-    // The gamble on the hero, as the portrait shows him 99 ms later.
+    // The gamble on the hero, as the portrait shows him 99 ms later; it names its face only
+    // once it stands still.
     wait(99);
-    EXPECT_EQ(say("graphic", "Портрет"), "graphic: Портрет: Зорво");
+    EXPECT_EQ(say("graphic", "Портрет"), "graphic: Портрет");
     press("button", "Пробить");
+    EXPECT_EQ(say("graphic", "Портрет"), "graphic: Портрет: Зорво");
     EXPECT_EQ(say("button", "Пробить"), "button: Пробить (Удвоить выигрыш или потерять его) [unavailable]");
     wait(1500);
     EXPECT_EQ(say("text", "Сумма колец"), "text: Сумма колец: 60");
@@ -188,7 +192,7 @@ TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWh
 
 TEST_F(AccessibleTree, GameOverIsSaidInPlaceOfTheCredit) {
     for (int i = 0; i < 19; ++i) press("button", "Увеличить ставку");
-    EXPECT_EQ(say("text", "Ставка"), "text: Ставка (курс): 100");
+    EXPECT_EQ(say("text", "Ставка"), "text: Ставка (курс): 100 $");
     game.draw({3, 4, 5});
     press("button", "Бросить кольцо");
     wait(1501);
@@ -234,6 +238,42 @@ TEST_F(AccessibleTree, TheOpenShopListsItsItemsWithPricesAndStates) {
     EXPECT_EQ(say("button", "Купить!"), "button: Купить! [focused]");
     press("button", "Выход");
     EXPECT_EQ(say("group", "Магазин"), "group: Магазин [invisible]");
+}
+
+TEST_F(AccessibleTree, TheRulesAreReadWithoutTheDisplaysHyphens) {
+    auto rules = find("group", "Правила")->child(0)->text(QAccessible::Name).toStdString();
+    for (auto whole :
+         {"Вы получите деньги", "кол-во долларов по курсу", "минимум - 5$", "На выигранные деньги"})
+        EXPECT_NE(rules.find(whole), std::string::npos) << whole << " in: " << rules;
+    EXPECT_EQ(rules.find("- "), rules.find("- 5$")) << rules;
+}
+
+TEST_F(AccessibleTree, WhatComesIntoSightOrLeavesItIsTold) {
+    events();
+    press("button", "Магазин");
+    auto opened = events();
+    for (auto e : {"show Zorvo (1000$)", "show Купить!", "hide Бросить кольцо", "hide Увеличить ставку"})
+        EXPECT_NE(std::ranges::find(opened, e), opened.end()) << e;
+    press("button", "Выход");
+    auto closed = events();
+    for (auto e : {"hide Zorvo (1000$)", "hide Купить!", "show Бросить кольцо", "show Увеличить ставку"})
+        EXPECT_NE(std::ranges::find(closed, e), closed.end()) << e;
+}
+
+TEST_F(AccessibleTree, WhatTheGameSaysIsANotificationShownWithItsWordsLast) {
+    game.draw({3, 4, 5});
+    press("button", "Бросить кольцо");
+    wait(1501);
+    auto judged = events();
+    ASSERT_FALSE(judged.empty());
+    EXPECT_EQ(judged.back(), "show Барабаны: Помпель, Лирра, Грумбо. Выигрыша нет. Деньги: 95 $");
+    EXPECT_EQ(accessible.notice()->role(), QAccessible::Notification);
+    press("button", "Увеличить ставку");
+    auto raised = events();
+    ASSERT_GE(raised.size(), 2u);
+    EXPECT_EQ(std::vector(raised.end() - 2, raised.end()),
+              (std::vector<std::string>{"hide Барабаны: Помпель, Лирра, Грумбо. Выигрыша нет. Деньги: 95 $",
+                                        "show Ставка: 10 $"}));
 }
 
 }  // namespace

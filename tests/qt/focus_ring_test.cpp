@@ -19,21 +19,23 @@ TEST(FocusRing, FollowsTheKeysAndHidesForTheMouseAndUnderTheShop) {
     while (keys.focus() != &f.spinButton) keys.press(Key::Tab);
     EXPECT_EQ(focusRingRect(keys), paintedRect(f.spinButton));
 
-    // An unavailable element keeps its ring: the player sees where the keys are.
+    // A locked element hands the focus on at once, and the ring goes with it.
     game.draw({3, 4, 5});
     keys.press(Key::Space);
     EXPECT_FALSE(f.spinButton.Enabled);
-    EXPECT_EQ(focusRingRect(keys), paintedRect(f.spinButton));
+    EXPECT_EQ(focusRingRect(keys), paintedRect(f.shopButton));
     game.wait(1600);
+    EXPECT_EQ(focusRingRect(keys), paintedRect(f.spinButton)) << "and it comes back with the button";
 
     keys.pointerClicked(nullptr);
     EXPECT_TRUE(focusRingRect(keys).isEmpty()) << "a mouse click hides the ring";
     EXPECT_EQ(keys.focus(), &f.spinButton) << "a click on no control leaves the focus";
 
-    // Under the open shop the spin button is out of sight, and so is its ring.
+    // Under the open shop the spin button is out of sight: the focus goes to the shop's button.
     game.click(f.shopButton);
     keys.press(Key::Left);
-    EXPECT_TRUE(focusRingRect(keys).isEmpty());
+    EXPECT_EQ(keys.focus(), &f.shopButton);
+    EXPECT_EQ(focusRingRect(keys), paintedRect(f.shopButton));
 }
 
 }  // namespace

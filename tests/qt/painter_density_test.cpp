@@ -151,21 +151,20 @@ TEST(PainterDensity, ABuiltInPictureComesFromItsRenderingAndAFilePictureIsScaled
     QtPictureDecoder decoder(BUILD_DIR);
     auto builtIn = std::dynamic_pointer_cast<const QtPixels>(decoder.decodeBuiltIn("Image1.gif"));
     ASSERT_TRUE(builtIn);
-    // (density, device pixels of a 73 by 145 reel window, the rendering read)
+    // (density, device pixels of a 73 by 145 reel window, the rendering drawn for that density)
     struct Case {
         qreal density;
         QSize device;
         const char* rendering;
     };
-    for (const Case& c :
-         {Case{1.25, {91, 181}, ":/hidpi/Image1@1.25x.png"}, Case{1.5, {110, 218}, ":/hidpi/Image1@1.5x.png"},
-          Case{2, {146, 290}, ":/hidpi/Image1@2x.png"}, Case{3, {292, 580}, nullptr}}) {
+    for (const Case& c : {Case{1.25, {91, 181}, "Image1@1.25x.png"}, Case{1.5, {110, 218}, "Image1@1.5x.png"},
+                          Case{2, {146, 290}, "Image1@2x.png"}, Case{3, {292, 580}, nullptr}}) {
         const QImage* image = builtIn->imageFor(c.device, c.density);
         ASSERT_TRUE(image) << c.density;
         EXPECT_EQ(image->size(), c.device) << c.density;
         if (c.rendering) {
-            EXPECT_EQ(*image, QImage(c.rendering).convertToFormat(QImage::Format_ARGB32_Premultiplied))
-                << c.density;
+            QImage drawn(QStringLiteral(SOURCE_DIR "/assets/hidpi/") + c.rendering);
+            EXPECT_EQ(*image, drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied)) << c.density;
         }
     }
 

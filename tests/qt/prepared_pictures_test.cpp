@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <zstd.h>
 
@@ -59,6 +60,33 @@ TEST(PreparedPictures, PicturesShownStretchedArePreparedAtTheirShownSize) {
             stretched += whole.size() != shown;
         }
     EXPECT_GE(stretched, 2) << "the maker's logo and the background picture are shown smaller";
+}
+
+// High-density screens draw from renderings of their own, prepared by the build the same way:
+// each covers its own size on the screen with the pixels Qt decodes from its file.
+TEST(PreparedPictures, EveryRenderingForHighDensityScreensHasThePixelsQtDecodesFromItsFile) {
+    qtApp();
+    QtPictureDecoder decoder(BUILD_DIR);
+    QDir pictures(SOURCE_DIR "/assets/pictures"), renderings(SOURCE_DIR "/assets/hidpi");
+    static const QRegularExpression named(QStringLiteral("^(.+)@([0-9.]+)x\\.[a-z]+$"));
+    int checked = 0;
+    for (const QString& file : renderings.entryList({"*.png", "*.jpg"})) {
+        auto match = named.match(file);
+        ASSERT_TRUE(match.hasMatch()) << file.toStdString();
+        QStringList picture = pictures.entryList({match.captured(1) + ".*"});
+        ASSERT_EQ(picture.size(), 1) << file.toStdString();
+        auto pixels =
+            std::dynamic_pointer_cast<const QtPixels>(decoder.decodeBuiltIn(picture[0].toStdString()));
+        ASSERT_TRUE(pixels) << file.toStdString();
+        QImage expected = QImageReader(renderings.filePath(file))
+                              .read()
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage* image = pixels->imageFor(expected.size(), match.captured(2).toDouble());
+        ASSERT_TRUE(image) << file.toStdString();
+        EXPECT_EQ(*image, expected) << file.toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 3 * 50) << "the renderings' folder";
 }
 
 TEST(PreparedPictures, ElementsStartingWithTheSamePictureShareItsPixels) {

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/test_game.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,4 +126,16 @@ TEST_F(InstalledRunner, AStyleFileCutShortOrOfAHugeSizeIsNotShownButWarnedOf) {
         EXPECT_EQ(err_, "yolkanto: " + (styleFolder() / "Velto_Ok.gif").string() + " " + d.says +
                             "; the reels show their built-in traditional pictures\n");
     }
+}
+
+// Each file a pixel placed at 5700,5700 on a screen of no size, which a decoder would draw on a
+// canvas of 5701 by 5701: the first file is refused at once, without a decoder ever seeing it.
+TEST_F(InstalledRunner, TwelveFilesThatPlaceTheirPixelFarOutAreRefusedAtTheFirst) {
+    for (auto& file : fs::directory_iterator(styleFolder()))
+        std::ofstream(file.path(), std::ios::binary) << yolkanto::testing::placedGif(0, 0, 5700, 5700);
+    EXPECT_EQ(run(Story), 0) << out_ << err_;
+    EXPECT_NE(out_.find("Image0.Picture = Image0\n"), std::string::npos) << out_;
+    EXPECT_EQ(err_, "yolkanto: " + (styleFolder() / "Ring_Ok.gif").string() +
+                        " places its picture at 5700,5700, beyond 146 by 290 pixels"
+                        "; the reels show their built-in traditional pictures\n");
 }

@@ -10,9 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -47,10 +50,11 @@ std::string quoted(const std::string& word) {
 }
 
 // Runs the runner with `arguments` (already quoted for the shell) and its standard input read
-// from `in`. A run that would never end is stopped after a minute, with status 124.
-Run runReading(const std::string& arguments, const fs::path& in) {
+// from `in`, after the shell commands `limits`. A run that would never end is stopped after a
+// minute, with status 124.
+Run runReading(const std::string& arguments, const fs::path& in, const std::string& limits = "") {
     auto out = scratch("stdout"), err = scratch("stderr");
-    auto command = "timeout 60 " + quoted(BUILD_DIR "/yolkanto-script") + " " + arguments + " < " +
+    auto command = limits + "timeout 60 " + quoted(BUILD_DIR "/yolkanto-script") + " " + arguments + " < " +
                    quoted(in.string()) + " > " + quoted(out.string()) + " 2> " + quoted(err.string());
     int status = std::system(command.c_str());
     Run run;
@@ -61,13 +65,30 @@ Run runReading(const std::string& arguments, const fs::path& in) {
 }
 
 // Runs the runner with `arguments` (already quoted for the shell) and `input` on its standard input.
-Run runWith(const std::string& arguments, const std::string& input) {
+Run runWith(const std::string& arguments, const std::string& input, const std::string& limits = "") {
     auto in = scratch("stdin");
     std::ofstream(in, std::ios::binary) << input;
-    return runReading(arguments, in);
+    return runReading(arguments, in, limits);
 }
 
-Run runScript(const std::string& script) { return runWith("", script); }
+Run runScript(const std::string& script, const std::string& limits = "") {
+    return runWith("", script, limits);
+}
+
+// A folder of this test's own, empty at first and removed at the end.
+struct ScratchFolder {
+    fs::path path;
+    explicit ScratchFolder(const std::string& name) : path(scratch(name)) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~ScratchFolder() { fs::remove_all(path); }
+    std::set<std::string> names() const {
+        std::set<std::string> names;
+        for (auto& entry : fs::directory_iterator(path)) names.insert(entry.path().filename().string());
+        return names;
+    }
+};
 
 Run runFile(const std::string& script) {
     auto file = scratch("story.ys");
@@ -213,8 +234,21 @@ TEST(ScriptRunner, AMistakeInTheScriptStopsTheRunWithStatus2AndNamesTheLine) {
         {"expect LabelCredit.Caption", "value"},
         {"expect LabelCredit.Caption \"100\" \"100\"", "100"},
         {"expect LabelCredit.Caption \"100", "not terminated"},
-        {"screenshot /nonexistent/folder/shot.png", "screenshot"},
+        {"screenshot /nonexistent/folder/shot.png", "cannot write the screenshot"},
         {"screenshot", "missing"},
+        {"wait 1e9", "wait MS: MS must be a whole number from 0 to 1000000000 in digits, not \"1e9\""},
+        {"wait 1000000001", "1000000001"},
+        {"clickat 5", "clickat X Y: Y is missing"},
+        {"seed 4611686018427387905", "from 0 to 4611686018427387904"},
+        {"seed 18446744073709551617", "18446744073709551617"},
+        {"expect now 0 0", "unexpected \"0\" at the end of the line"},
+        {"expect LabelCredit.Caption 100 100", "unexpected \"100\""},
+        {"key \xd0", "unknown key"},
+        {"key \xb6", "unknown key"},
+        {"key \xd0\xb6\xd0", "unknown key"},
+        {"key \xc0\x80", "unknown key"},
+        {"key \xed\xa0\x80", "unknown key"},
+        {"key ab", "unknown key"},
     };
     for (auto& m : mistakes) {
         auto run = runScript(std::string("print now\n\n") + m.line + "\nprint LabelBet.Caption\n");
@@ -281,13 +315,27 @@ TEST(ScriptRunner, AByteOrderMarkCountsOnlyAtTheStart) {
     EXPECT_EQ(run.err.rfind("line 2: unknown command", 0), 0u) << run.err;
 }
 
-TEST(ScriptRunner, LinesOfMegabytesAreReadLikeAnyOther) {
-    const std::string spaces(1'000'000, ' '), tenMegabytes(10'000'000, ' ');
-    auto run = runScript("expect same(" + spaces + "ImageC10," + spaces + "ImageC10" + tenMegabytes +
-                         ") true\n" + "expect LabelCredit.Caption" + spaces + "\"100\"" + spaces + "\n" +
-                         "print now" + spaces + "\n");
-    EXPECT_EQ(run.status, 0) << run.err.substr(0, 300);
-    EXPECT_EQ(run.out, "now = 0\n");
+TEST(ScriptRunner, LinesUpToAMebibyteAreReadLikeAnyOtherAndALongerOneIsRefusedByItsNumber) {
+    constexpr size_t Longest = 1 << 20;
+    auto padded = [](const std::string& line, size_t bytes) {
+        return line + std::string(bytes - line.size(), ' ');
+    };
+    const std::string blanks(300'000, ' ');
+    auto same = padded("expect same(" + blanks + "ImageC10," + blanks + "ImageC10", Longest - 6) + ") true";
+    auto longest = runScript("print now\n" + same + "\n" +
+                             padded("expect LabelCredit.Caption \"100\"", Longest) + "\nprint now\n");
+    EXPECT_EQ(longest.status, 0) << longest.err.substr(0, 300);
+    EXPECT_EQ(longest.out, "now = 0\nnow = 0\n");
+    for (auto& run : {runScript("print now\r\n" + padded("print now", Longest + 1) + "\r\nprint now\r\n"),
+                      runScript("print now\n" + std::string(3 * Longest, 'x'))}) {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "now = 0\n");
+        EXPECT_EQ(run.err, "line 2: the line is longer than 1048576 bytes\n");
+    }
+    // No line end ever comes, as from a device: the runner stops after a mebibyte.
+    auto endless = runWith("/dev/zero", "");
+    EXPECT_EQ(endless.status, 2);
+    EXPECT_EQ(endless.err, "line 1: the line is longer than 1048576 bytes\n");
 }
 
 TEST(ScriptRunner, AnErrorQuotesAtMostTheFirst200CharactersOfAToken) {
@@ -350,6 +398,45 @@ TEST(ScriptRunner, TheSameSeedPlaysTheSameReels) {
     EXPECT_NE(first.out.find("ImageNumber1.Picture = Image"), std::string::npos) << first.out;
 }
 
+TEST(ScriptRunner, NumbersAreReadExactlyAndTakenUpToTheirBoundsOnly) {
+    // A double holds 2^53 and 2^53 + 1 as one number; the generator takes them as two seeds.
+    auto reels = [](const std::string& seed) {
+        return runScript(
+            "seed " + seed +
+            "\nclick ImageCommand1\nwait 1500\n"
+            "print ImageNumber1.Picture\nprint ImageNumber2.Picture\nprint ImageNumber3.Picture\n");
+    };
+    auto twoTo53 = reels("9007199254740992"), oneMore = reels("9007199254740993");
+    EXPECT_EQ(twoTo53.status, 0) << twoTo53.err;
+    EXPECT_EQ(oneMore.status, 0) << oneMore.err;
+    EXPECT_NE(twoTo53.out, oneMore.out);
+    auto bounds = runScript(
+        "seed 4611686018427387904\nseed +0\nwait 1000000000\nwait 0.000\n"
+        "clickat -1000000000 1000000000\nprint now\n");
+    EXPECT_EQ(bounds.status, 0) << bounds.err;
+    EXPECT_EQ(bounds.out, "now = 1000000000\n");
+}
+
+TEST(ScriptRunner, AKeyIsOneWholeCharacterOrANamedKey) {
+    auto run = runScript("click TextPassword\nkey ж\nkey \"z\"\nkey Space\nprint TextPassword.Text\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "TextPassword.Text = \"Для пароляжz \"\n");
+    // The two bytes of "ж" one at a time are no characters at all.
+    auto bytes = runScript("click TextPassword\nkey \xd0\n");
+    EXPECT_EQ(bytes.status, 2);
+    EXPECT_EQ(bytes.err.rfind("line 2: unknown key", 0), 0u) << bytes.err;
+}
+
+TEST(ScriptRunner, AnswersThatNoMessageBoxTookFailTheRunAtItsEnd) {
+    auto one = runScript("answer yes\nprint now\n");
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(one.out, "now = 0\nFAIL line 1: answer yes was never asked for\n");
+    auto some = runScript("answer yes\nclick ImageNewGame\nanswer no\nanswer yes\n");
+    EXPECT_EQ(some.status, 1);
+    EXPECT_EQ(some.out, "FAIL line 3: answer no and 1 more were never asked for\n");
+    EXPECT_EQ(some.err, "");
+}
+
 TEST(ScriptRunner, QueuedDigitsComeFirstAndThenTheGeneratorGoesOn) {
     auto run = runScript(
         "draw 3 1 4\n"
@@ -378,6 +465,47 @@ TEST(ScriptRunner, AScreenshotIsTheWholeWindowPaintedAsAPng) {
         EXPECT_EQ(image.height(), 550);
         // Between the left colour block and the reels the window's own background shows.
         EXPECT_EQ(image.pixelColor(48, 200), QColor(0x80, 0x80, 0xFF)) << file;
+    }
+}
+
+TEST(ScriptRunner, AScreenshotKeepsTheBytesOfItsNameAndIsNamedAsThePngItIs) {
+    ScratchFolder folder("names");
+    const struct {
+        std::string name;
+        bool written;
+    } names[] = {
+        {"caf\xe9.png", true},       // Latin-1
+        {"\xf0\xd2\xc9.png", true},  // KOI8-R
+        {"ёлка.PNG", true},         {"shot.jpg", false}, {"shot", false}, {"shot.png.txt", false},
+    };
+    for (auto& n : names) {
+        auto file = folder.path / n.name;
+        auto run = runScript("screenshot \"" + file.string() + "\"\n");
+        if (n.written) {
+            EXPECT_EQ(run.status, 0) << n.name << ": " << run.err;
+            EXPECT_TRUE(slurp(file).starts_with("\x89PNG\r\n\x1a\n")) << n.name;
+        } else {
+            EXPECT_EQ(run.status, 2) << n.name;
+            EXPECT_NE(run.err.find("must end in .png"), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"caf\xe9.png", "\xf0\xd2\xc9.png", "ёлка.PNG"}));
+}
+
+// As on a nearly full disk: the file may grow to 8 KiB only, and a screenshot needs more.
+TEST(ScriptRunner, AScreenshotThatCannotBeWrittenWholeLeavesTheOldFileAndNothingElse) {
+    ScratchFolder folder("full");
+    auto old = folder.path / "old.png";
+    ASSERT_EQ(runScript("screenshot " + old.string() + "\n").status, 0);
+    const auto before = slurp(old);
+    const std::string nearlyFull = "trap '' XFSZ; ulimit -f 8; ";
+    const std::string reason = std::strerror(EFBIG);
+    for (auto& file : {old, folder.path / "new.png"}) {
+        auto run = runScript("click LabelBetPlus\nscreenshot " + file.string() + "\n", nearlyFull);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "line 2: cannot write the screenshot \"" + file.string() + "\": " + reason + "\n");
+        EXPECT_EQ(folder.names(), std::set<std::string>{"old.png"});
+        EXPECT_EQ(slurp(old), before);
     }
 }
 

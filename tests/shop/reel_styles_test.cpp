@@ -193,6 +193,12 @@ TEST(ReelStyles, AnUnreadableTraditionalFileLeavesTheReelsInTheWindowsOwnTraditi
          "larger than 146 by 290 pixels"},
         {"cut short", [&](auto& folder, auto& file) { folder.write(file, gif.substr(0, gif.size() - 4)); },
          "cut short"},
+        {"its pixel at 5700,5700 on a screen of no size",
+         [](auto& folder, auto& file) { folder.write(file, placedGif(0, 0, 5700, 5700)); },
+         "places its picture at 5700,5700, beyond 146 by 290 pixels"},
+        {"its pixel off its screen",
+         [](auto& folder, auto& file) { folder.write(file, placedGif(73, 145, 80, 0)); },
+         "places its picture at 80,0, off its screen"},
     };
     for (int broken = 0; broken < 12; ++broken) {
         for (auto& d : damages) {
@@ -221,6 +227,33 @@ TEST(ReelStyles, AnUnreadableTraditionalFileLeavesTheReelsInTheWindowsOwnTraditi
             EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
             EXPECT_EQ(warning.back(), '\n');
         }
+    }
+}
+
+// A terminal takes a newline or an escape sequence in the folder's name as its own: the name could
+// forge a line of its own or recolour what follows.
+TEST(ReelStyles, TheWarningWritesTheFoldersControlCharactersAsEscapes) {
+    const struct {
+        const char* folder;
+        const char* shown;
+    } names[] = {
+        {"/nonexistent/two\nlines", "/nonexistent/two\\x0alines"},
+        {"/nonexistent/\x1b[2J\x1b[31mred\r", "/nonexistent/\\x1b[2J\\x1b[31mred\\x0d"},
+        {"/nonexistent/c1 \xc2\x9b"
+         "31m",
+         "/nonexistent/c1 \\xc2\\x9b31m"},
+        {"/nonexistent/back\\slash\ttab\x7f", "/nonexistent/back\\\\slash\\x09tab\\x7f"},
+        {"/nonexistent/ёлка caf\xe9", "/nonexistent/ёлка caf\xe9"},
+    };
+    for (auto& n : names) {
+        TestGame game({.programFolder = n.folder});
+        openShopWithStyles(game);
+        game.click(game.f().traditionalItem);
+        auto warning = game.warnings.str();
+        EXPECT_EQ(
+            warning.rfind("yolkanto: " + std::string(n.shown) + "/Data/Normal/00Path89/Ring_Ok.gif ", 0), 0u)
+            << warning;
+        EXPECT_EQ(warning.find('\n'), warning.size() - 1) << warning;
     }
 }
 

@@ -22,6 +22,14 @@ std::string tinyGif(const std::string& comment) {
     return gif + "\x2c\0\0\0\0\1\0\1\0\0"s + "\2\2\x44\1\0"s + "\x3b"s;
 }
 
+std::string placedGif(int screenWidth, int screenHeight, int left, int top, int width, int height) {
+    auto word = [](int value) { return std::string{char(value & 0xFF), char(value >> 8)}; };
+    const auto gif = tinyGif();
+    const auto image = gif.find('\x2c');
+    return gif.substr(0, 6) + word(screenWidth) + word(screenHeight) + gif.substr(10, image + 1 - 10) +
+           word(left) + word(top) + word(width) + word(height) + gif.substr(image + 9);
+}
+
 Answer RecordingBoxes::askYesNo(const std::string& prompt, const std::string& title) {
     shown.push_back(title + " | " + prompt);
     if (whileOpen) whileOpen();

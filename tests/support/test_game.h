@@ -31,6 +31,9 @@ public:
 
 // A whole GIF of one by one pixel; `comment` goes into a comment block, so that files can differ.
 std::string tinyGif(const std::string& comment = "");
+// The same pixel with its logical screen and its picture of these sizes, the picture placed at
+// left, top; a picture larger than the pixel leaves its data cut short.
+std::string placedGif(int screenWidth, int screenHeight, int left, int top, int width = 1, int height = 1);
 
 class RecordingBoxes : public MessageBoxes {
 public:

@@ -30,8 +30,9 @@ TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
     }));
     game.focus(game.window());
 
-    // The title row's shop button and password box, the raise arrow, then the spin button.
-    game.keys("Tab Tab Tab Tab");
+    // The shop button has the focus from the opening; then the password box, the raise arrow,
+    // and the spin button.
+    game.keys("Tab Tab Tab");
     ASSERT_TRUE(screen.waitFor([&](const QImage& shot) { return ringAt(shot, SpinButton); }))
         << "no focus ring around the spin button";
 
@@ -64,8 +65,8 @@ TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
     }
     ASSERT_TRUE(won) << "no win in " << 3 * SpinsBeforeANewGame << " spins";
 
-    // The gamble panel covers the arrows: back from the spin button is the collect button.
-    game.keys("shift+Tab space");
+    // The win locks the spin button, which hands the focus to the collect button.
+    game.keys("space");
     EXPECT_TRUE(screen.waitFor([&](const QImage& shot) { return !shows(shot, gamble, GambleButton); }))
         << "the collect did not close the gamble panel";
     EXPECT_TRUE(game.running());

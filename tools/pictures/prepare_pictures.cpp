@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prepares the program's own pictures at build time in the form the window draws them: decoded,
 // premultiplied and packed, and stretched as well to every size the window's layout shows them
-// at, so that opening one at run time is an unpacking instead of a decoding and a scaling.
+// at, so that opening one at run time is an unpacking instead of a decoding and a scaling. The
+// renderings for high-density screens are prepared the same way, each at its one size.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdint>
@@ -66,7 +69,8 @@ bool appendLook(QByteArray& out, const QImage& image) {
     return true;
 }
 
-bool prepare(const QString& source, const QString& folder, const std::set<Size>& sizes) {
+// Writes `source` prepared, as `target`: the whole picture, then each of `sizes` it differs from.
+bool prepare(const QString& source, const QString& target, const std::set<Size>& sizes) {
     QImageReader reader(source);
     // Decoded as the program decodes a picture: the first frame, premultiplied; stretched as the
     // painter stretches one.
@@ -88,26 +92,50 @@ bool prepare(const QString& source, const QString& folder, const std::set<Size>&
             std::fprintf(stderr, "prepare-pictures: cannot pack %s\n", qPrintable(source));
             return false;
         }
-    QFile file(QDir(folder).filePath(QFileInfo(source).fileName()));
+    QFile file(target);
     if (file.open(QIODevice::WriteOnly) && file.write(out) == out.size()) return true;
     std::fprintf(stderr, "prepare-pictures: cannot write %s\n", qPrintable(file.fileName()));
     return false;
+}
+
+// The pictures, each as FOLDER/its own name, with the sizes the layout stretches it to.
+bool preparePictures(const QDir& folder, const QStringList& pictures) {
+    auto sizes = stretchedSizes();
+    for (const QString& source : pictures) {
+        QString name = QFileInfo(source).fileName();
+        if (!prepare(source, folder.filePath(name), sizes[name.toStdString()])) return false;
+    }
+    return true;
+}
+
+// The renderings for high-density screens: `Image10@1.5x.jpg` as FOLDER/1.5/Image10.
+bool prepareRenderings(const QDir& folder, const QStringList& renderings) {
+    static const QRegularExpression named(QStringLiteral("^(.+)@([0-9.]+)x\\.[a-z]+$"));
+    for (const QString& source : renderings) {
+        auto match = named.match(QFileInfo(source).fileName());
+        if (!match.hasMatch()) {
+            std::fprintf(stderr, "prepare-pictures: %s is not named NAME@SCALEx.EXT\n", qPrintable(source));
+            return false;
+        }
+        QString density = match.captured(2), name = match.captured(1);
+        if (!folder.mkpath(density) || !prepare(source, folder.filePath(density + "/" + name), {}))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: prepare-pictures FOLDER PICTURE...\n");
+    QStringList words = app.arguments().mid(1);
+    bool renderings = !words.isEmpty() && words.front() == QLatin1String("--renderings");
+    if (renderings) words.pop_front();
+    if (words.size() < 2) {
+        std::fprintf(stderr, "usage: prepare-pictures [--renderings] FOLDER PICTURE...\n");
         return 2;
     }
-    QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    auto sizes = stretchedSizes();
-    for (int i = 2; i < argc; ++i) {
-        QString source = QString::fromLocal8Bit(argv[i]);
-        if (!prepare(source, folder, sizes[QFileInfo(source).fileName().toStdString()])) return 1;
-    }
-    return 0;
+    QDir folder(words.takeFirst());
+    if (!folder.mkpath(QStringLiteral("."))) return 1;
+    return (renderings ? prepareRenderings(folder, words) : preparePictures(folder, words)) ? 0 : 1;
 }

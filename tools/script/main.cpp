@@ -8,10 +8,21 @@
 #include <fstream>
 #include <iostream>
 
+#include "command_line.h"
 #include "platform/program_folder.h"
 #include "script_runner.h"
 
 namespace {
+
+constexpr yolkanto::Program Runner{
+    "yolkanto-script", "FILE",
+    "Plays a scenario of the Yolkanto game, read from FILE or else from the standard input, without a\n"
+    "window: one command a line on the game's virtual clock (wait, click, type, key, answer, draw,\n"
+    "seed, print, expect, screenshot). Exit status 0 when every expectation held, 1 when one failed,\n"
+    "2 when the script itself is wrong.\n"
+    "\n"
+    "  --help     show this help and end\n"
+    "  --version  show the version and end\n"};
 
 // A folder opens for reading like a file and then reads as empty: without this look, a
 // folder given as the script would pass as a scenario with nothing to check.
@@ -28,24 +39,25 @@ bool isFolder(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    auto line = yolkanto::readCommandLine(Runner, argc, argv, std::cout, std::cerr);
+    if (line.endWith) return *line.endWith;
     // Screenshots are painted off screen; no display is needed or wanted.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The script's output is the game's; Qt's own chatter stays out of it.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QApplication app(argc, argv);
+    // Qt sees no argument: the file's name is no option of Qt's, whatever it looks like.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     auto folder = yolkanto::runningProgramFolder();
-    if (argc > 2) {
-        std::cerr << "usage: yolkanto-script [FILE]\n";
-        return yolkanto::ScriptWrong;
-    }
-    if (argc == 2) {
-        if (isFolder(argv[1])) {
-            std::cerr << "yolkanto-script: " << argv[1] << " is a folder, not a scenario\n";
+    if (line.operand) {
+        const char* path = line.operand->c_str();
+        if (isFolder(path)) {
+            std::cerr << "yolkanto-script: " << path << " is a folder, not a scenario\n";
             return yolkanto::ScriptWrong;
         }
-        std::ifstream file(argv[1]);
+        std::ifstream file(path);
         if (!file) {
-            std::cerr << "yolkanto-script: cannot read " << argv[1] << '\n';
+            std::cerr << "yolkanto-script: cannot read " << path << '\n';
             return yolkanto::ScriptWrong;
         }
         return yolkanto::runScript(file, std::cout, std::cerr, folder);

@@ -3,28 +3,32 @@
 // as "title | prompt | [button] [button]".
 #pragma once
 
+#include <cstdint>
 #include <deque>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "platform/services.h"
 #include "qt/box_buttons.h"
+#include "script_error.h"
 
 namespace yolkanto {
 
-struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 class ScriptBoxes : public MessageBoxes {
 public:
-    void queue(Answer answer) { answers_.push_back(answer); }
+    struct QueuedAnswer {
+        Answer answer;
+        std::uint64_t line;  // of the script, where the answer was queued
+    };
+
+    void queue(Answer answer, std::uint64_t line) { answers_.push_back({answer, line}); }
+    // The answers queued that no box has taken yet, first queued first.
+    const std::deque<QueuedAnswer>& unasked() const { return answers_; }
 
     Answer askYesNo(const std::string& prompt, const std::string& title) override {
         record(title + " | " + prompt + " | [" + YesButtonText + "] [" + NoButtonText + "]");
         if (answers_.empty()) throw ScriptError("a Yes/No message box came up with no answer queued");
-        auto answer = answers_.front();
+        auto answer = answers_.front().answer;
         answers_.pop_front();
         return answer;
     }
@@ -52,7 +56,7 @@ private:
         shown_.push_back(std::move(box));
     }
 
-    std::deque<Answer> answers_;
+    std::deque<QueuedAnswer> answers_;
     std::deque<std::string> shown_;
     size_t dropped_ = 0;
 };

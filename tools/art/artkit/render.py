@@ -4,8 +4,8 @@
 The drawings name their colours as `var(--name)`; the names come from assets/art/palette.css,
 so one edit there recolours every picture. Shared gradients and filters live once in
 lib-defs.svg and are poured into each drawing's empty `<defs id="shared"/>`.
-Lettering uses only the fonts bundled in assets/fonts, through a private fontconfig, so the
-pixels do not depend on the fonts a machine happens to have.
+Lettering uses only the faces gathered by fonts.py, through a private fontconfig, so the
+pixels do not depend on the other fonts a machine happens to have.
 """
 
 import copy
