@@ -21,8 +21,9 @@ NOTICE = "уведомление "
 
 MONEY = re.compile(r"Деньги: (\d+) \$")
 BET = re.compile(r"Ставка: (\d+) \$")
+GAME_OVER = "Игра закончена!"
 RESULT = re.compile(r"^уведомление Барабаны: .+?\. (?P<win>Выигрыш: (?P<rings>\d+) кол\w+|Выигрыша нет)\. "
-                    r"(?:Деньги: (?P<money>\d+) \$|(?P<over>Игра закончена!))$")
+                    r"(?:Деньги: (?P<money>\d+) \$|(?P<over>" + GAME_OVER + "))$")
 
 
 class Game:
@@ -103,16 +104,22 @@ class Game:
                       % self.desktop.active_window_name())
 
     def money(self):
-        """The money as the game last said it."""
-        return self.last_said(MONEY, "its money")
+        """The money as the game last said it: none once it said the game was over."""
+        return self.last_said(MONEY, "its money", gone=GAME_OVER)
 
     def bet(self):
         """The bet as the game last said it: a new bet, or a new game's."""
         return self.last_said(BET, "its bet", 5)
 
-    def last_said(self, pattern, what, otherwise=None):
+    def last_said(self, pattern, what, otherwise=None, gone=None):
+        """The last amount the notices said, or 0 where the last of them said `gone` instead."""
         notices = [u.text for u in self.log.utterances() if u.text.startswith(NOTICE)]
-        amounts = [m.group(1) for m in map(pattern.search, notices) if m]
+        amounts = []
+        for notice in notices:
+            if m := pattern.search(notice):
+                amounts.append(m.group(1))
+            elif gone and gone in notice:
+                amounts.append(0)
         if not amounts and otherwise is None:
             self.fail("the game never said " + what)
         return int(amounts[-1]) if amounts else otherwise
@@ -154,15 +161,16 @@ class Game:
     def spin_until_a_win(self):
         for _ in range(MAX_SPINS):
             result = self.spin()
-            if result.group("over"):
-                self.hear_focus_rest("Магазин")
-                self.new_game(answers=["Да"])
-                self.back_to_spin()
-            elif result.group("rings"):
-                # The win locks the spin button, which hands the focus to the collect button.
+            if result.group("rings"):
+                # The win locks the spin button, which hands the focus to the collect button; a win
+                # on the last money is paid out after the game-over notice too.
                 self.hear_focus("Деньги")
                 self.hear_focus_rest("Деньги")
                 return int(result.group("rings"))
+            elif result.group("over"):
+                self.hear_focus_rest("Магазин")
+                self.new_game(answers=["Да"])
+                self.back_to_spin()
             else:
                 self.hear_focus_rest("Бросить кольцо")
         self.fail("no win in %d spins" % MAX_SPINS)
