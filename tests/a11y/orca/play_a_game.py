@@ -9,7 +9,7 @@ import re
 import sys
 import time
 
-from orca_session import Desktop, Failure
+from orca_session import STEP_TIMEOUT, Desktop, Failure
 
 WINDOW_TITLE = "Yolkanto"
 MAX_SPINS = 60  # wins come about one spin in four; a new game refills the credit on the way
@@ -22,6 +22,7 @@ NOTICE = "уведомление "
 MONEY = re.compile(r"Деньги: (\d+) \$")
 BET = re.compile(r"Ставка: (\d+) \$")
 GAME_OVER = "Игра закончена!"
+PAYOUT_SECONDS_PER_RING = 0.1  # the payout counts one ring into the credit every 100 ms
 RESULT = re.compile(r"^уведомление Барабаны: .+?\. (?P<win>Выигрыш: (?P<rings>\d+) кол\w+|Выигрыша нет)\. "
                     r"(?:Деньги: (?P<money>\d+) \$|(?P<over>" + GAME_OVER + "))$")
 
@@ -61,7 +62,7 @@ class Game:
     def texts(self, since=None):
         return [u.text for u in self.said(since)]
 
-    def hear(self, what, check, since=None):
+    def hear(self, what, check, since=None, timeout=STEP_TIMEOUT):
         """Waits until Orca has said something that passes check; returns the first such words."""
         def found(_lines):
             for text in self.texts(since):
@@ -69,7 +70,7 @@ class Game:
                     return text
             return None
         try:
-            return self.log.wait(what, found, 0)
+            return self.log.wait(what, found, 0, timeout)
         except Failure:
             self.fail("Orca never said " + what)
 
@@ -87,8 +88,8 @@ class Game:
         except Failure:
             self.fail("the focus did not rest on '%s'" % name)
 
-    def hear_notice(self, start, since=None):
-        return self.hear("the notice '%s...'" % start, lambda t: t.startswith(NOTICE + start), since)
+    def hear_notice(self, start, since=None, timeout=STEP_TIMEOUT):
+        return self.hear("the notice '%s...'" % start, lambda t: t.startswith(NOTICE + start), since, timeout)
 
     def keys(self, *keys):
         self.desktop.keys(*keys)
@@ -194,7 +195,9 @@ class Game:
         money, bet = self.money(), self.bet()
         self.step("the payout")
         self.keys("space")
-        self.hear_notice("Выигрыш зачислен. Деньги: %d $" % (money + rings * bet))
+        # A win of a thousand rings takes the payout 100 s, twice that on a busy machine.
+        self.hear_notice("Выигрыш зачислен. Деньги: %d $" % (money + rings * bet),
+                         timeout=STEP_TIMEOUT + 2 * rings * PAYOUT_SECONDS_PER_RING)
         self.hear_focus("Бросить кольцо")
         self.hear_focus_rest("Бросить кольцо")
 
