@@ -172,6 +172,12 @@ class Game:
                 self.hear_focus_rest("Магазин")
                 self.new_game(answers=["Да"])
                 self.back_to_spin()
+            elif int(result.group("money")) < self.bet():
+                # The credit fell below a raised bet: the spin button stays unavailable until the
+                # bet comes down to the credit, and hands the focus on meanwhile.
+                self.hear_focus_rest("Магазин")
+                self.lower_bet(int(result.group("money")))
+                self.back_to_spin()
             else:
                 self.hear_focus_rest("Бросить кольцо")
         self.fail("no win in %d spins" % MAX_SPINS)
@@ -210,6 +216,18 @@ class Game:
         self.hear_notice("Ставка: %d $" % (bet + 5))
         self.keys("Tab")
         self.hear_focus("Бросить кольцо")
+
+    def lower_bet(self, money):
+        """The bet lowered a step at a time until the credit covers it again. At the lowest bet the
+        lowering arrow is unavailable and hands the focus to the raising one."""
+        self.step("lower the bet")
+        self.tab_to("Уменьшить ставку")
+        while (bet := self.bet()) > money:
+            since = self.log.mark()
+            self.keys("space")
+            self.hear_notice("Ставка: %d $" % (bet - 5), since)
+        if self.bet() == 5:
+            self.hear_focus_rest("Увеличить ставку")
 
     def gamble(self):
         """One gamble on the win just offered; whether Zorvo came up."""
