@@ -5,17 +5,23 @@
 #include <malloc.h>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
+#include <cstdlib>
+#include <cstring>
 
 namespace yolkanto {
 
-// A field of /proc/self/status, such as "VmHWM:", in MiB.
+// A field of /proc/self/status, such as "VmHWM:", in MiB. Read with the C library, so that the
+// benchmark sets up no C++ streams the game itself does without.
 inline double statusMiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024.0;
-    return 0;
+    double kib = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        size_t length = std::strlen(field);
+        while (std::fgets(line, sizeof line, status))
+            if (std::strncmp(line, field, length) == 0) kib = std::strtod(line + length, nullptr);
+        std::fclose(status);
+    }
+    return kib / 1024.0;
 }
 
 struct Memory {

@@ -15,6 +15,7 @@
 #include "mouse.h"
 #include "platform/picture_files.h"
 #include "platform/random.h"
+#include "platform/stream_warnings.h"
 #include "qt/display_connection.h"
 #include "qt/game_window.h"
 #include "qt/message_boxes.h"
@@ -34,7 +35,8 @@ struct ScriptedScreenGame {
     Generator generator;
     ScriptedRandom random{generator};
     QtMessageBoxes boxes;
-    std::ostringstream warnings;
+    std::ostringstream said;
+    StreamWarnings warnings{said};
     Platform platform{boxes, random, files, decoder, fixedSeed, warnings};
     Game game{platform};
 };

@@ -2,6 +2,8 @@
 // What the game and the runner answer on their command line.
 #include "command_line.h"
 
+#include <cstdio>
+
 namespace yolkanto {
 
 namespace {
@@ -12,36 +14,32 @@ std::string usage(const Program& program) {
     return line + "]\n";
 }
 
-CommandLine refuse(const Program& program, std::ostream& err) {
-    err << usage(program);
-    return {2, {}};
-}
+CommandLine refuse(const Program& program) { return {2, usage(program), {}}; }
 
 }  // namespace
 
-CommandLine readCommandLine(const Program& program, int argc, const char* const* argv, std::ostream& out,
-                            std::ostream& err) {
+CommandLine readCommandLine(const Program& program, int argc, const char* const* argv) {
     CommandLine line;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
-        if (options && argument == "--help") {
-            out << usage(program) << program.about;
-            return {0, {}};
-        }
-        if (options && argument == "--version") {
-            out << program.name << ' ' << YOLKANTO_VERSION << '\n';
-            return {0, {}};
-        }
+        if (options && argument == "--help") return {0, usage(program) + std::string(program.about), {}};
+        if (options && argument == "--version")
+            return {0, std::string(program.name) + " " YOLKANTO_VERSION "\n", {}};
         if (options && argument == "--") {
             options = false;
             continue;
         }
         bool isOption = options && argument.size() > 1 && argument[0] == '-';
-        if (isOption || program.operand.empty() || line.operand) return refuse(program, err);
+        if (isOption || program.operand.empty() || line.operand) return refuse(program);
         line.operand = std::string(argument);
     }
     return line;
+}
+
+int answer(const CommandLine& line) {
+    std::fputs(line.answer.c_str(), *line.endWith == 0 ? stdout : stderr);
+    return *line.endWith;
 }
 
 }  // namespace yolkanto

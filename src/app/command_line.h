@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -21,14 +20,19 @@ struct Program {
 struct CommandLine {
     // The exit status, when the program has answered and ends now.
     std::optional<int> endWith;
+    // What it answers before it ends: for standard output when it ends with 0, else for standard error.
+    std::string answer;
     std::optional<std::string> operand;
 };
 
-// Reads the arguments in order: --help and --version print their answer to `out` and end with 0;
-// an option the program does not know, or an argument it does not take, prints the usage line
-// to `err` and ends with 2. "--" ends the options, so an operand may begin with "-"; a lone "-"
-// is an operand too.
-CommandLine readCommandLine(const Program& program, int argc, const char* const* argv, std::ostream& out,
-                            std::ostream& err);
+// Reads the arguments in order: --help and --version are answered and end with 0; an option the
+// program does not know, or an argument it does not take, is answered with the usage line and
+// ends with 2. "--" ends the options, so an operand may begin with "-"; a lone "-" is an operand
+// too.
+CommandLine readCommandLine(const Program& program, int argc, const char* const* argv);
+
+// Prints the answer where it belongs and gives the exit status. The C library writes it: the game
+// sets up no C++ streams at all.
+int answer(const CommandLine& line);
 
 }  // namespace yolkanto

@@ -2,8 +2,6 @@
 // Yolkanto: the game window.
 #include <QApplication>
 
-#include <iostream>
-
 #include "command_line.h"
 #include "machine/game.h"
 #include "qt/display_connection.h"
@@ -28,8 +26,8 @@ constexpr yolkanto::Program Yolkanto{
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto line = yolkanto::readCommandLine(Yolkanto, argc, argv, std::cout, std::cerr);
-    if (line.endWith) return *line.endWith;
+    auto line = yolkanto::readCommandLine(Yolkanto, argc, argv);
+    if (line.endWith) return yolkanto::answer(line);
     yolkanto::endCalmlyWithoutADisplay();
     yolkanto::chooseDisplayConnection();
     qreal zoom = yolkanto::takeScaleBelowOne();

@@ -7,7 +7,8 @@ namespace yolkanto {
 HeadlessGame::HeadlessGame(MessageBoxes& boxes, PictureDecoder& decoder, std::ostream& warnings,
                            HostOptions options)
     : files_(std::move(options.programFolder), decoder),
-      platform_{boxes, random_, files_, decoder, options.clockSeed, warnings},
+      warnings_(warnings),
+      platform_{boxes, random_, files_, decoder, options.clockSeed, warnings_},
       game_(platform_) {
     game_.dispatcher.setParking(options.parking);
     game_.dispatcher.setDeferral(options.deferral);

@@ -9,6 +9,7 @@
 #include "machine/game.h"
 #include "platform/picture_files.h"
 #include "platform/random.h"
+#include "platform/stream_warnings.h"
 
 namespace yolkanto {
 
@@ -50,6 +51,7 @@ private:
     PictureFiles files_;
     Generator generator_;
     ScriptedRandom random_{generator_};
+    StreamWarnings warnings_;
     Platform platform_;
     Game game_;
 };

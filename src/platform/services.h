@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -55,6 +54,13 @@ public:
     virtual LoadedPicture loadPicture(const std::string& path) = 0;
 };
 
+// Where the game says what went wrong and was worked around, a line at a time.
+class Warnings {
+public:
+    virtual ~Warnings() = default;
+    virtual void warn(const std::string& line) = 0;
+};
+
 // Everything the rules may ask of the platform, besides the elements themselves.
 struct Platform {
     MessageBoxes& boxes;
@@ -62,7 +68,7 @@ struct Platform {
     Files& files;
     PictureDecoder& decoder;
     std::uint64_t (*clockSeed)();
-    std::ostream& warnings;  // one line for each thing that went wrong and was worked around
+    Warnings& warnings;
 };
 
 inline constexpr const char* ApplicationTitle = "Yolkanto";

@@ -7,7 +7,7 @@
 #include <QFontDatabase>
 
 #include <cmath>
-#include <iostream>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <tuple>
@@ -50,8 +50,8 @@ void load(Face face, bool bold) {
     if (!loaded.insert({face, bold}).second) return;
     QString file = fileOf(face, bold);
     if (QFontDatabase::addApplicationFont(file) < 0)
-        std::cerr << "yolkanto: the font " << file.toStdString()
-                  << " cannot be read; its texts are drawn in a substitute\n";
+        std::fprintf(stderr, "yolkanto: the font %s cannot be read; its texts are drawn in a substitute\n",
+                     file.toUtf8().constData());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <iostream>
+#include <cstdio>
 
 namespace yolkanto {
 
@@ -18,8 +18,9 @@ void speakRussian(QCoreApplication& app) {
         return;
     }
     delete translator;
-    std::cerr << "yolkanto: Qt's Russian texts (qtbase_ru.qm) are not in " << folder.toStdString()
-              << "; Qt's own texts stay English\n";
+    std::fprintf(stderr,
+                 "yolkanto: Qt's Russian texts (qtbase_ru.qm) are not in %s; Qt's own texts stay English\n",
+                 folder.toUtf8().constData());
 }
 
 }  // namespace yolkanto

@@ -13,6 +13,13 @@
 
 namespace yolkanto {
 
+// Written with the C library rather than a C++ stream: the program then never sets up the C++
+// streams and their locale, which cost its start-up a third of a megabyte for a line it seldom says.
+class StandardErrorWarnings : public Warnings {
+public:
+    void warn(const std::string& line) override;
+};
+
 class ScreenPlatform {
 public:
     ScreenPlatform();
@@ -27,6 +34,7 @@ private:
     PictureFiles files_;
     Generator generator_;
     QtMessageBoxes boxes_;
+    StandardErrorWarnings warnings_;
     Platform platform_;
 };
 

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <optional>
-#include <ostream>
 
 namespace yolkanto {
 
@@ -42,8 +41,8 @@ PictureSet traditionalPictures(Form1& f) {
         auto loaded = f.platform.files.loadPicture(path);
         pictures[i] = loaded.picture;
         if (!pictures[i]) {
-            f.platform.warnings << "yolkanto: " << withControlsEscaped(path) << ' ' << loaded.problem
-                                << "; the reels show their built-in traditional pictures\n";
+            f.platform.warnings.warn("yolkanto: " + withControlsEscaped(path) + ' ' + loaded.problem +
+                                     "; the reels show their built-in traditional pictures\n");
             return f.ownTraditionalPictures();
         }
     }

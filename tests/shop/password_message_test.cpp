@@ -3,6 +3,7 @@
 // steps after it wait for the player to close it.
 #include "platform/picture_files.h"
 #include "platform/random.h"
+#include "platform/stream_warnings.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ public:
     FakeDecoder decoder;
     PictureFiles files{"/nonexistent", decoder};
     Generator generator{1};
-    std::ostringstream warnings;
+    std::ostringstream said;
+    StreamWarnings warnings{said};
     Platform platform{boxes, generator, files, decoder, fixedSeed, warnings};
     Game game{platform};
 };

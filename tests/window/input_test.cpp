@@ -24,6 +24,7 @@
 
 #include "platform/picture_files.h"
 #include "platform/random.h"
+#include "platform/stream_warnings.h"
 #include "qt/game_window.h"
 #include "qt/message_boxes.h"
 #include "qt/pointers.h"
@@ -74,7 +75,8 @@ protected:
     Generator generator{3};
     ScriptedRandom random{generator};
     QtMessageBoxes boxes;
-    std::ostringstream warnings;
+    std::ostringstream said;
+    StreamWarnings warnings{said};
     Platform platform{boxes, random, files, decoder, [] { return std::uint64_t(3); }, warnings};
     Game game{platform};
     Form1& f = game.form;

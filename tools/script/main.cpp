@@ -39,8 +39,8 @@ bool isFolder(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto line = yolkanto::readCommandLine(Runner, argc, argv, std::cout, std::cerr);
-    if (line.endWith) return *line.endWith;
+    auto line = yolkanto::readCommandLine(Runner, argc, argv);
+    if (line.endWith) return yolkanto::answer(line);
     // Screenshots are painted off screen; no display is needed or wanted.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The script's output is the game's; Qt's own chatter stays out of it.
