@@ -12,6 +12,7 @@
 #include <array>
 #include <set>
 
+#include "qt/built_in_pixels.h"
 #include "qt/resource_bytes.h"
 
 namespace yolkanto {
@@ -64,7 +65,13 @@ QtPixels::QtPixels(QString name, QByteArray prepared, QString renderings)
 
 QImage QtPixels::whole() const {
     if (image_) return *image_;
-    return prepared_ ? prepared_->at(prepared_->size()) : QImage();
+    return prepared_ ? unpacked(prepared_->size()) : QImage();
+}
+
+QImage QtPixels::unpacked(QSize size) const {
+    QImage image = prepared_->at(size);
+    releaseBuiltInPixels();
+    return image;
 }
 
 const QImage* QtPixels::image() const {
@@ -81,7 +88,7 @@ const QImage* QtPixels::imageAt(QSize size) const {
     for (auto& stretched : stretched_)
         if (stretched.size() == size) return &stretched;
     if (size == this->size()) return image();
-    QImage look = prepared_ ? prepared_->at(size) : QImage();
+    QImage look = prepared_ ? unpacked(size) : QImage();
     if (look.isNull()) {
         QImage source = whole();
         if (source.isNull()) return nullptr;
@@ -117,6 +124,7 @@ QtPictureDecoder::QtPictureDecoder(const QString& folder)
 std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeBuiltIn(const std::string& name) {
     auto& shared = builtIn_[name];
     if (auto pixels = shared.lock()) return pixels;
+    openBuiltInPixels();
     QString picture = QString::fromStdString(name);
     QByteArray bytes = resourceBytes(BuiltIn + picture);
     if (bytes.isEmpty()) return nullptr;

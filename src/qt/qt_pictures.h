@@ -41,6 +41,9 @@ public:
 
 private:
     QImage whole() const;
+    // The look of that size of a built-in picture, unpacked from the program's pages, which are
+    // then let go.
+    QImage unpacked(QSize size) const;
     QImage rendering(qreal density) const;
 
     QString name_;
