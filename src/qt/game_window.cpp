@@ -27,6 +27,15 @@ namespace {
 // The twips of a pixel's centre, where the hit test looks.
 int twipsAt(int pixel) { return pixel * TwipsPerPixel + TwipsPerPixel / 2; }
 
+// Without shared memory with the X server, Qt sends a part of the window by copying it into a
+// buffer of that part's size, which it keeps, while the whole window goes without a copy. A
+// change that covers more than an eighth of the window (the shop, a new theme) repaints all of
+// it, so the buffer never grows past what the reels' changes need.
+bool coversMuchOf(const QRegion& changed, const QRect& window) {
+    QRect bounds = changed.boundingRect();
+    return qint64(bounds.width()) * bounds.height() * 8 > qint64(window.width()) * window.height();
+}
+
 // Qt's focus moved to follow the game's, not the player.
 constexpr Qt::FocusReason FollowingTheGame = Qt::OtherFocusReason;
 
@@ -238,6 +247,7 @@ void GameWindow::repaintChanged() {
     if (!changedArea_) return;
     QRegion changed = zoom_.toWindow(changedArea_->take());
     if (changed.isEmpty()) return;
+    if (coversMuchOf(changed, rect())) changed = rect();
     if (painting_)
         update(changed);
     else
