@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "qt/fonts.h"
 #include "qt/painter.h"
 #include "qt/pointers.h"
+#include "qt/qt_pictures.h"
 #include "qt/task_bar.h"
 
 namespace yolkanto {
@@ -104,7 +106,7 @@ void GameWindow::changeEvent(QEvent* event) {
 
 void GameWindow::finishOpening() {
     // The window manager takes a new icon as soon as it is set.
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/Form1.ico")));
+    setWindowIcon(QIcon(QPixmap::fromImage(builtInImage(QStringLiteral("Form1.ico")))));
     setCursor(cursorFor(pointer_));
     // Below a scale of 1 the window draws the game smaller itself: the box's words shrink with it.
     QApplication::setFont(zoom_.toWindow(qtFont(form_.passwordBox.font)), "QLineEdit");

@@ -5,14 +5,16 @@
 #include <QPixmap>
 #include <QString>
 
+#include "qt/qt_pictures.h"
+
 namespace yolkanto {
 
 namespace {
 
 QCursor load(const QString& file) {
-    QPixmap picture(QStringLiteral(":/pictures/") + file);
+    QImage picture = builtInImage(file);
     if (picture.isNull()) return QCursor(Qt::ArrowCursor);
-    return QCursor(picture, 0, 0);
+    return QCursor(QPixmap::fromImage(picture), 0, 0);
 }
 
 }  // namespace

@@ -143,6 +143,14 @@ std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeFileBytes(const std
     return std::make_shared<QtPixels>(std::move(image));
 }
 
+QImage builtInImage(const QString& name) {
+    openBuiltInPixels();
+    PreparedPicture prepared(resourceBytes(BuiltIn + name));
+    QImage image = prepared.at(prepared.size());
+    releaseBuiltInPixels();
+    return image;
+}
+
 const QImage* imageOf(const Picture& picture) {
     auto pixels = pixelsOf(picture);
     return pixels ? pixels->image() : nullptr;

@@ -72,6 +72,10 @@ private:
     std::map<std::string, std::weak_ptr<const QtPixels>> builtIn_;
 };
 
+// A built-in picture at its own size, for Qt's own uses (the window's icon, the pointers); a null
+// image when the program carries no such picture.
+QImage builtInImage(const QString& name);
+
 // The pixels of a picture, or nullptr for a picture without any.
 const QImage* imageOf(const Picture& picture);
 

@@ -26,7 +26,8 @@ QImage decodedFromFile(const QString& name) {
 TEST(PreparedPictures, EveryBuiltInPictureHasThePixelsQtDecodesFromItsFile) {
     qtApp();
     QtPictureDecoder decoder(BUILD_DIR);
-    QStringList names = QDir(SOURCE_DIR "/assets/pictures").entryList({"*.gif", "*.jpg", "*.bmp"});
+    QStringList names =
+        QDir(SOURCE_DIR "/assets/pictures").entryList({"*.gif", "*.jpg", "*.bmp", "*.ico", "*.cur"});
     ASSERT_FALSE(names.isEmpty()) << "the pictures' folder";
     for (const QString& name : names) {
         auto pixels = std::dynamic_pointer_cast<const QtPixels>(decoder.decodeBuiltIn(name.toStdString()));
