@@ -8,7 +8,6 @@
 #include "qt/fonts.h"
 #include "qt/game_window.h"
 #include "qt/no_display.h"
-#include "qt/russian.h"
 #include "qt/screen_platform.h"
 #include "qt/screen_scale.h"
 
@@ -36,7 +35,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(yolkanto::ApplicationTitle));
     // A Wayland compositor finds the game's name and icon in the menu entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(YOLKANTO_DESKTOP_ID));
-    yolkanto::speakRussian(app);
     yolkanto::useWindowFontByDefault();
 
     yolkanto::ScreenPlatform screen;

@@ -20,6 +20,7 @@
 #include "qt/painter.h"
 #include "qt/pointers.h"
 #include "qt/qt_pictures.h"
+#include "qt/russian.h"
 #include "qt/task_bar.h"
 
 namespace yolkanto {
@@ -105,6 +106,9 @@ void GameWindow::changeEvent(QEvent* event) {
 }
 
 void GameWindow::finishOpening() {
+    // Qt's own texts are first wanted by the password box (its menu), made here after the first
+    // frame like everything else the first frame does not show.
+    speakRussian(*QCoreApplication::instance());
     // The window manager takes a new icon as soon as it is set.
     setWindowIcon(QIcon(QPixmap::fromImage(builtInImage(QStringLiteral("Form1.ico")))));
     setCursor(cursorFor(pointer_));

@@ -6,10 +6,13 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <utility>
 
 namespace yolkanto {
 
 void speakRussian(QCoreApplication& app) {
+    static bool spoken = false;
+    if (std::exchange(spoken, true)) return;
     // The translator belongs to the application and lives as long as it does.
     auto translator = new QTranslator(&app);
     auto folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
