@@ -35,6 +35,12 @@ class Drawing : public QWidget {
 public:
     Drawing() : pictures_(QCoreApplication::applicationDirPath() + QStringLiteral("/..")) {
         setFixedSize(680, 550);
+        // Every face is registered before the paint. Registering one empties Qt's font cache:
+        // in the middle of the paint the faces drawn with so far would be closed and opened
+        // again, which the game, whose laid-out texts hold on to their faces, never does.
+        for (auto& table : layout::tables())
+            for (auto& row : table.rows)
+                if (row.caption) qtFont(row.font.value_or(layout::WindowFont));
     }
 
 protected:
