@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "qt/resource_bytes.h"
+
 // The resource file between two labels, on whole pages: the first label starts a page and the
 // padding after the last one fills its page, so no other data shares them.
 asm(".section .rodata.yolkanto_pixels, \"a\", @progbits\n"
@@ -30,9 +32,9 @@ extern "C" const unsigned char yolkantoPixelsEnd[];
 
 namespace yolkanto {
 
-void openBuiltInPixels() {
+QByteArray builtInPixels(const QString& name) {
     static const bool opened = QResource::registerResource(yolkantoPixelsStart);
-    (void)opened;
+    return opened ? resourceBytes(QStringLiteral(":/pixels/") + name) : QByteArray();
 }
 
 void releaseBuiltInPixels() {

@@ -22,7 +22,6 @@ namespace {
 // The screen scales with renderings of their own under :/hidpi, as tools/art/build-art makes them.
 // They come in a resource file of their own, opened the first time one of them is wanted.
 constexpr std::array Densities{1.25, 1.5, 2.0};
-const QString BuiltIn = QStringLiteral(":/pixels/");
 
 // The rendering for `density` if there is one, else the next finer, else the finest.
 double renderedDensity(qreal density) {
@@ -124,9 +123,8 @@ QtPictureDecoder::QtPictureDecoder(const QString& folder)
 std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeBuiltIn(const std::string& name) {
     auto& shared = builtIn_[name];
     if (auto pixels = shared.lock()) return pixels;
-    openBuiltInPixels();
     QString picture = QString::fromStdString(name);
-    QByteArray bytes = resourceBytes(BuiltIn + picture);
+    QByteArray bytes = builtInPixels(picture);
     if (bytes.isEmpty()) return nullptr;
     auto pixels = std::make_shared<const QtPixels>(picture, std::move(bytes), renderings_);
     shared = pixels;
@@ -144,11 +142,9 @@ std::shared_ptr<const PicturePixels> QtPictureDecoder::decodeFileBytes(const std
 }
 
 QImage builtInImage(const QString& name) {
-    openBuiltInPixels();
-    PreparedPicture prepared(resourceBytes(BuiltIn + name));
-    QImage image = prepared.at(prepared.size());
-    releaseBuiltInPixels();
-    return image;
+    QtPixels pixels(name, builtInPixels(name), {});
+    const QImage* image = pixels.image();
+    return image ? *image : QImage();
 }
 
 const QImage* imageOf(const Picture& picture) {
