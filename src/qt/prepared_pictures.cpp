@@ -5,6 +5,8 @@
 
 #include <zstd.h>
 
+#include <QList>
+
 #include <cstdint>
 #include <cstring>
 
@@ -32,9 +34,14 @@ PreparedPicture::PreparedPicture(QByteArrayView bytes) {
         if (end - at < prepared::LookHeaderBytes) return;
         Look look;
         look.size = QSize(int(number(data + at, 2)), int(number(data + at + 2, 2)));
-        look.length = qsizetype(number(data + at + 4, 4));
+        look.colours = int(number(data + at + 4, 2));
+        look.length = qsizetype(number(data + at + 6, 4));
         at += prepared::LookHeaderBytes;
-        if (look.size.isEmpty() || end - at < look.length) return;
+        qsizetype palette = qsizetype(look.colours) * prepared::BytesPerColour;
+        if (look.size.isEmpty() || look.colours > prepared::MostColours || end - at < palette) return;
+        look.palette = data + at;
+        at += palette;
+        if (end - at < look.length) return;
         look.packed = data + at;
         at += look.length;
         looks.push_back(look);
@@ -45,16 +52,32 @@ PreparedPicture::PreparedPicture(QByteArrayView bytes) {
 QSize PreparedPicture::size() const { return valid() ? looks_.front().size : QSize(); }
 
 QImage PreparedPicture::at(QSize size) const {
-    for (const Look& look : looks_) {
-        if (look.size != size) continue;
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull()) return image;
-        // Rows of four-byte pixels have no gaps between them, so the pixels unpack in one go.
-        size_t wanted = size_t(image.sizeInBytes());
-        size_t unpacked = ZSTD_decompress(image.bits(), wanted, look.packed, size_t(look.length));
-        return unpacked == wanted ? image : QImage();
-    }
+    for (const Look& look : looks_)
+        if (look.size == size) return look.colours ? withPalette(look) : premultiplied(look);
     return QImage();
+}
+
+// Rows of four-byte pixels have no gaps between them, and the rows of indices are padded as the
+// build padded them: the pixels unpack in one go, straight into the image.
+QImage PreparedPicture::unpackedInto(QImage image, const Look& look) {
+    if (image.isNull()) return image;
+    size_t wanted = size_t(image.sizeInBytes());
+    size_t unpacked = ZSTD_decompress(image.bits(), wanted, look.packed, size_t(look.length));
+    return unpacked == wanted ? image : QImage();
+}
+
+QImage PreparedPicture::premultiplied(const Look& look) {
+    return unpackedInto(QImage(look.size, QImage::Format_ARGB32_Premultiplied), look);
+}
+
+QImage PreparedPicture::withPalette(const Look& look) {
+    QImage image(look.size, QImage::Format_Indexed8);
+    if (image.isNull() || image.bytesPerLine() != prepared::indexRowBytes(look.size.width())) return QImage();
+    // Every byte names a colour: past the picture's own, transparent ones.
+    QList<QRgb> palette(prepared::MostColours, 0);
+    for (int i = 0; i < look.colours; ++i) palette[i] = number(look.palette + i * prepared::BytesPerColour, 4);
+    image.setColorTable(palette);
+    return unpackedInto(std::move(image), look);
 }
 
 }  // namespace yolkanto

@@ -21,15 +21,22 @@ public:
     // The size of the whole picture.
     QSize size() const;
     // The picture at `size`, unpacked: the whole picture, or a look prepared at that size; a null
-    // image when none was prepared at that size, or its pixels do not unpack.
+    // image when none was prepared at that size, or its pixels do not unpack. A look of few
+    // colours is an 8-bit image with their palette, else premultiplied ARGB.
     QImage at(QSize size) const;
 
 private:
     struct Look {
         QSize size;
+        int colours = 0;  // of its palette; none for four-byte pixels
+        const uchar* palette = nullptr;
         const uchar* packed = nullptr;
         qsizetype length = 0;
     };
+
+    static QImage unpackedInto(QImage image, const Look& look);
+    static QImage premultiplied(const Look& look);
+    static QImage withPalette(const Look& look);
 
     std::vector<Look> looks_;
 };

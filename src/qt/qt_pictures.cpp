@@ -44,10 +44,17 @@ bool opened(const QString& renderings) {
     return true;
 }
 
+QImage premultiplied(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
 QImage readyToDraw(QImageReader& reader) {
     QImage image = reader.read();  // a GIF's first frame
     if (image.isNull()) return image;
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return premultiplied(image);
+}
+
+// Stretched smoothly from premultiplied pixels, whatever form the picture is kept in.
+QImage stretched(const QImage& image, QSize size) {
+    return premultiplied(image).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 const QtPixels* pixelsOf(const Picture& picture) {
@@ -91,7 +98,7 @@ const QImage* QtPixels::imageAt(QSize size) const {
     if (look.isNull()) {
         QImage source = whole();
         if (source.isNull()) return nullptr;
-        look = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        look = stretched(source, size);
     }
     stretched_.push_back(std::move(look));
     return &stretched_.back();
@@ -102,8 +109,7 @@ const QImage* QtPixels::imageFor(QSize device, qreal density) const {
     if (auto found = fitted_.find(key); found != fitted_.end()) return &found->second;
     QImage source = rendering(density);
     if (source.isNull()) return nullptr;
-    if (source.size() != device)
-        source = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (source.size() != device) source = stretched(source, device);
     return &(fitted_[key] = std::move(source));
 }
 

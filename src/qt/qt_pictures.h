@@ -26,7 +26,8 @@ public:
     // renderings for high-density screens.
     QtPixels(QString name, QByteArray prepared, QString renderings);
 
-    // Premultiplied ARGB, ready to draw; nullptr when the picture has no pixels.
+    // Ready to draw: premultiplied ARGB, or for a built-in picture of few colours an 8-bit image
+    // with their palette; nullptr when the picture has no pixels.
     const QImage* image() const;
     QSize size() const;
     // The picture to cover `device` pixels of a screen of `density` (device pixels to a window

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <zstd.h>
@@ -18,9 +19,19 @@
 namespace yolkanto::testing {
 namespace {
 
+QImage premultiplied(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
 QImage decodedFromFile(const QString& name) {
     QImageReader reader(QStringLiteral(SOURCE_DIR "/assets/pictures/") + name);
-    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return premultiplied(reader.read());
+}
+
+// `image` drawn over a background that shows through wherever it is see-through.
+QImage drawnOverBackground(const QImage& image) {
+    QImage drawn(image.size(), QImage::Format_RGB32);
+    drawn.fill(QColor(90, 140, 60));
+    QPainter(&drawn).drawImage(0, 0, image);
+    return drawn;
 }
 
 TEST(PreparedPictures, EveryBuiltInPictureHasThePixelsQtDecodesFromItsFile) {
@@ -34,8 +45,13 @@ TEST(PreparedPictures, EveryBuiltInPictureHasThePixelsQtDecodesFromItsFile) {
         ASSERT_TRUE(pixels) << name.toStdString();
         QImage expected = decodedFromFile(name);
         EXPECT_EQ(pixels->size(), expected.size()) << name.toStdString();
-        ASSERT_TRUE(pixels->image()) << name.toStdString();
-        EXPECT_EQ(*pixels->image(), expected) << name.toStdString();
+        const QImage* image = pixels->image();
+        ASSERT_TRUE(image) << name.toStdString();
+        EXPECT_EQ(premultiplied(*image), expected) << name.toStdString();
+        // A GIF picture has few colours: it is kept a byte to a pixel and draws the same pixels.
+        if (!name.endsWith(".gif")) continue;
+        EXPECT_EQ(image->format(), QImage::Format_Indexed8) << name.toStdString();
+        EXPECT_EQ(drawnOverBackground(*image), drawnOverBackground(expected)) << name.toStdString();
     }
 }
 
@@ -57,7 +73,7 @@ TEST(PreparedPictures, PicturesShownStretchedArePreparedAtTheirShownSize) {
             ASSERT_TRUE(pixels) << row.name;
             const QImage* image = pixels->imageAt(shown);
             ASSERT_TRUE(image) << row.name;
-            EXPECT_EQ(*image, expected) << row.name;
+            EXPECT_EQ(premultiplied(*image), expected) << row.name;
             stretched += whole.size() != shown;
         }
     EXPECT_GE(stretched, 2) << "the maker's logo and the background picture are shown smaller";
@@ -102,24 +118,42 @@ TEST(PreparedPictures, ElementsStartingWithTheSamePictureShareItsPixels) {
 const QByteArray Red("\x11\x22\x33\xFF", 4);  // opaque, red 0x33
 
 // A picture of one look of 1 by 1 pixels, packed from `pixel` (which may be too short or too
-// long), followed by whatever `tail` adds.
-QByteArray onePixel(const QByteArray& pixel, const QByteArray& tail = {}) {
+// long) after a palette of `colours` (four bytes each) that says it has `count` of them, followed
+// by whatever `tail` adds.
+QByteArray onePixel(const QByteArray& pixel, const QByteArray& tail = {}, const QByteArray& colours = {},
+                    int count = -1) {
+    if (count < 0) count = int(colours.size() / 4);
     QByteArray packed(qsizetype(ZSTD_compressBound(size_t(pixel.size()))), '\0');
     packed.truncate(qsizetype(
         ZSTD_compress(packed.data(), size_t(packed.size()), pixel.data(), size_t(pixel.size()), 1)));
     QByteArray bytes("YKPX\x01\x00\x00\x00\x01\x00\x01\x00", 12);
+    bytes += char(count & 0xFF);
+    bytes += char(count >> 8);
     for (int i = 0; i < 4; ++i) bytes += char((packed.size() >> (8 * i)) & 0xFF);
-    return bytes + packed + tail;
+    return bytes + colours + packed + tail;
 }
 
+// The index of a 1 by 1 picture of few colours: one byte, padded to a row of four.
+QByteArray indexRow(char colour) { return QByteArray(1, colour) + QByteArray(3, '\0'); }
+
 TEST(PreparedPictures, BrokenBytesAreNoPictureAndPixelsThatDoNotUnpackAreNone) {
-    PreparedPicture good(onePixel(Red));
+    QByteArray whole = onePixel(Red);  // a prepared picture reads its bytes where they lie
+    PreparedPicture good(whole);
     ASSERT_TRUE(good.valid());
     EXPECT_EQ(good.size(), QSize(1, 1));
     EXPECT_EQ(good.at({1, 1}).pixel(0, 0), 0xFF332211u);
     EXPECT_TRUE(good.at({2, 2}).isNull()) << "a size that was not prepared";
 
-    QByteArray whole = onePixel(Red);
+    // A palette of one colour, and a byte that names a colour past it: see-through.
+    for (auto [pixel, colour] : {std::pair{indexRow(0), 0xFF332211u}, std::pair{indexRow('\x07'), 0u}}) {
+        QByteArray palette = onePixel(pixel, {}, Red);
+        PreparedPicture few(palette);
+        ASSERT_TRUE(few.valid());
+        QImage image = few.at({1, 1});
+        EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(premultiplied(image).pixel(0, 0), colour);
+    }
+
     QByteArray noPixels = whole;
     noPixels[8] = 0;
     QByteArray twoLooks = whole;
@@ -128,19 +162,25 @@ TEST(PreparedPictures, BrokenBytesAreNoPictureAndPixelsThatDoNotUnpackAreNone) {
          {std::pair{QByteArray(), "nothing"}, std::pair{QByteArray("GIF89a"), "another format"},
           std::pair{whole.left(10), "a cut header"}, std::pair{whole.chopped(1), "cut pixels"},
           std::pair{onePixel(Red, "more"), "bytes after the last look"},
-          std::pair{noPixels, "a look without pixels"}, std::pair{twoLooks, "fewer looks than it says"}}) {
+          std::pair{noPixels, "a look without pixels"}, std::pair{twoLooks, "fewer looks than it says"},
+          std::pair{onePixel(indexRow(0), {}, Red, 2), "fewer colours than it says"},
+          std::pair{onePixel(indexRow(0), {}, QByteArray(257 * 4, '\x11')), "more colours than a byte names"}}) {
         PreparedPicture broken(bytes);
         EXPECT_FALSE(broken.valid()) << what;
         EXPECT_TRUE(broken.size().isEmpty()) << what;
         EXPECT_TRUE(broken.at({1, 1}).isNull()) << what;
     }
     // Whole in their frame, but not the pixels of the size the look claims.
-    for (auto [pixel, what] :
-         {std::pair{QByteArray("\x11\x22", 2), "too few"}, std::pair{QByteArray(8, '\x11'), "too many"},
-          std::pair{QByteArray(), "none"}}) {
-        PreparedPicture picture(onePixel(pixel));
-        EXPECT_TRUE(picture.valid()) << what;
-        EXPECT_TRUE(picture.at({1, 1}).isNull()) << what;
+    struct Case {
+        QByteArray pixel, colours;
+        const char* what;
+    };
+    for (const Case& c : {Case{QByteArray("\x11\x22", 2), {}, "too few"}, Case{QByteArray(8, '\x11'), {}, "too many"},
+                          Case{{}, {}, "none"}, Case{QByteArray(1, '\0'), Red, "an index without its row's padding"}}) {
+        QByteArray picture = onePixel(c.pixel, {}, c.colours);
+        PreparedPicture prepared(picture);
+        EXPECT_TRUE(prepared.valid()) << c.what;
+        EXPECT_TRUE(prepared.at({1, 1}).isNull()) << c.what;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QList>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -51,21 +52,60 @@ void append(QByteArray& out, std::uint32_t value, int bytes) {
 // more room than the files they come from and open in a fraction of their decoding time.
 constexpr int Packing = 19;
 
-bool appendLook(QByteArray& out, const QImage& image) {
-    std::vector<QRgb> pixels;
-    pixels.reserve(size_t(image.width()) * size_t(image.height()));
-    for (int y = 0; y < image.height(); ++y) {
-        auto line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        pixels.insert(pixels.end(), line, line + image.width());
+// `bytes` as one zstd frame, or nothing when they do not pack.
+QByteArray packed(const void* bytes, size_t length) {
+    QByteArray frame(qsizetype(ZSTD_compressBound(length)), Qt::Uninitialized);
+    size_t packedLength = ZSTD_compress(frame.data(), size_t(frame.size()), bytes, length, Packing);
+    return ZSTD_isError(packedLength) ? QByteArray() : frame.left(qsizetype(packedLength));
+}
+
+// The look with a palette of its colours, when it has few enough of them and Qt's 8-bit image of
+// it draws exactly its pixels; else a null image.
+QImage withPalette(const QImage& look) {
+    QImage indexed(look.size(), QImage::Format_Indexed8);
+    std::map<QRgb, int> index;
+    QList<QRgb> palette;
+    for (int y = 0; y < look.height(); ++y) {
+        auto line = reinterpret_cast<const QRgb*>(look.constScanLine(y));
+        uchar* to = indexed.scanLine(y);
+        for (int x = 0; x < look.width(); ++x) {
+            auto [at, added] = index.try_emplace(line[x], int(palette.size()));
+            if (added) {
+                if (palette.size() == yolkanto::prepared::MostColours) return {};
+                palette.append(line[x]);
+            }
+            to[x] = uchar(at->second);
+        }
     }
-    size_t bytes = pixels.size() * sizeof(QRgb);
-    QByteArray packed(qsizetype(ZSTD_compressBound(bytes)), Qt::Uninitialized);
-    size_t length = ZSTD_compress(packed.data(), size_t(packed.size()), pixels.data(), bytes, Packing);
-    if (ZSTD_isError(length)) return false;
+    // Qt's 8-bit images hold their colours unpremultiplied and premultiply them as they draw.
+    QList<QRgb> table;
+    for (QRgb colour : palette) table.append(qUnpremultiply(colour));
+    indexed.setColorTable(table);
+    if (indexed.convertToFormat(QImage::Format_ARGB32_Premultiplied) != look) return {};
+    return indexed;
+}
+
+bool appendLook(QByteArray& out, const QImage& image) {
+    QImage indexed = withPalette(image);
+    QList<QRgb> palette = indexed.colorTable();
+    QByteArray pixels;
+    if (!indexed.isNull()) {
+        int row = yolkanto::prepared::indexRowBytes(image.width());
+        for (int y = 0; y < image.height(); ++y)
+            pixels.append(reinterpret_cast<const char*>(indexed.constScanLine(y)), row);
+    } else {
+        for (int y = 0; y < image.height(); ++y)
+            pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)),
+                          image.width() * yolkanto::prepared::BytesPerPixel);
+    }
+    QByteArray frame = packed(pixels.constData(), size_t(pixels.size()));
+    if (frame.isEmpty()) return false;
     append(out, std::uint32_t(image.width()), 2);
     append(out, std::uint32_t(image.height()), 2);
-    append(out, std::uint32_t(length), 4);
-    out.append(packed.left(qsizetype(length)));
+    append(out, std::uint32_t(palette.size()), 2);
+    append(out, std::uint32_t(frame.size()), 4);
+    for (QRgb colour : palette) append(out, colour, yolkanto::prepared::BytesPerColour);
+    out.append(frame);
     return true;
 }
 
