@@ -5,11 +5,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QStyle>
 
 #include <malloc.h>
 
 #include "qt/box_buttons.h"
 #include "qt/fonts.h"
+#include "qt/warning_sign.h"
 
 namespace yolkanto {
 
@@ -25,9 +27,11 @@ QPushButton* addButton(QMessageBox& box, const char* text, QMessageBox::ButtonRo
 
 // The boxes themselves, each shown until it is answered and gone when the function returns.
 Answer ask(QWidget* window, const std::string& prompt, const std::string& title) {
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(prompt),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt),
                     QMessageBox::NoButton, window);
     inWindowFont(box);
+    int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    box.setIconPixmap(warningSign(side, window ? window->devicePixelRatioF() : box.devicePixelRatioF()));
     auto yes = addButton(box, YesButtonText, QMessageBox::YesRole);
     auto no = addButton(box, NoButtonText, QMessageBox::NoRole);
     // Enter answers Yes; Esc, like closing the box without choosing, answers No: nothing is lost

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -162,14 +163,14 @@ TEST_F(WindowInput, AMessageBoxHoldsTheTicksBackWhileItIsOpen) {
     ASSERT_TRUE(f.shadowItem.Visible);
 
     std::string title, text;
-    QMessageBox::Icon icon = QMessageBox::Warning;
+    bool sign = true;
     bool busy = false, blinkedWhileOpen = false;
     QTimer::singleShot(300, [&] {
         auto open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!open) return;
         title = open->windowTitle().toStdString();
         text = open->text().toStdString();
-        icon = open->icon();
+        sign = open->icon() != QMessageBox::NoIcon || !open->iconPixmap().isNull();
         busy = game.dispatcher.busy();
         bool coverShown = f.advertCover.Visible;
         QTimer::singleShot(1200, [&, open, coverShown] {
@@ -182,7 +183,7 @@ TEST_F(WindowInput, AMessageBoxHoldsTheTicksBackWhileItIsOpen) {
     EXPECT_GE(window.clockMs() - opened, 1400.0) << "the box closed by itself";
     EXPECT_EQ(title, "Yolkanto");
     EXPECT_NE(text.find("sumrak"), std::string::npos);
-    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_FALSE(sign) << "the password message shows no sign";
     EXPECT_TRUE(busy);
     EXPECT_FALSE(blinkedWhileOpen);
 
@@ -239,17 +240,19 @@ TEST_F(WindowInput, TheNewGameQuestionIsAWarningInRussianThatOnlyYesConfirms) {
     for (auto& c : cases) {
         f.newGameButton.Tag = "Locked";
         std::string title;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QSize sign, qtIcon;
         std::vector<std::string> buttons;
         whenABoxOpens([&](QMessageBox& box) {
             title = box.windowTitle().toStdString();
-            icon = box.icon();
+            sign = box.iconPixmap().deviceIndependentSize().toSize();
+            int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+            qtIcon = QSize(side, side);
             buttons = buttonTexts(box);
             c.close(box);
         });
         click(f.newGameButton);
         EXPECT_EQ(title, "Новая игра?") << c.closedWith;
-        EXPECT_EQ(icon, QMessageBox::Warning) << c.closedWith;
+        EXPECT_EQ(sign, qtIcon) << c.closedWith << ": a warning sign, as large as Qt's own icon";
         EXPECT_EQ(buttons, (std::vector<std::string>{"Да", "Нет"})) << c.closedWith;
         EXPECT_EQ(f.newGameButton.Tag.get(), c.tag) << c.closedWith;
     }
