@@ -47,6 +47,19 @@ void drawText(QPainter& p, const QRect& r, const QString& text, const QFont& fon
     drawWrapped(p, r, text, font, alignment);
 }
 
+// Qt draws an 8-bit picture of more than about a hundred rows on helper threads, which it starts
+// for the purpose and keeps for half a minute, and hands every frame of a spinning reel to them. A
+// band of fewer rows it draws on the window's own thread, to the same pixels.
+constexpr int RowsPerBand = 64;
+
+void drawPixels(QPainter& p, QPoint at, const QImage& image) {
+    if (image.format() != QImage::Format_Indexed8) return p.drawImage(at, image);
+    for (int top = 0; top < image.height(); top += RowsPerBand) {
+        QRect band(0, top, image.width(), std::min(RowsPerBand, image.height() - top));
+        p.drawImage(at + band.topLeft(), image, band);
+    }
+}
+
 // Native controls are drawn the way a widget draws itself: in its own coordinates, from (0, 0).
 template <class Draw>
 void drawNative(QPainter& p, const QRect& r, QStyleOption& option, Draw&& draw) {
@@ -89,7 +102,7 @@ void drawPicture(QPainter& p, const Picture& picture, const QRect& r) {
             p.drawImage(onDevicePixels(r, density), *dense);
         return;
     }
-    if (auto image = imageOf(picture, r.size())) p.drawImage(r.topLeft(), *image);
+    if (auto image = imageOf(picture, r.size())) drawPixels(p, r.topLeft(), *image);
 }
 
 void drawImage(QPainter& p, const Image& image, const QRect& r) {

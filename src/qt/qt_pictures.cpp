@@ -109,7 +109,7 @@ const QImage* QtPixels::imageFor(QSize device, qreal density) const {
     if (auto found = fitted_.find(key); found != fitted_.end()) return &found->second;
     QImage source = rendering(density);
     if (source.isNull()) return nullptr;
-    if (source.size() != device) source = stretched(source, device);
+    source = source.size() != device ? stretched(source, device) : premultiplied(source);
     return &(fitted_[key] = std::move(source));
 }
 

@@ -33,7 +33,8 @@ public:
     // The picture to cover `device` pixels of a screen of `density` (device pixels to a window
     // pixel, other than 1): above 1, a built-in picture from its rendering for that density, or
     // the next finer one; below, and a picture read from a file, which has one size only, scaled
-    // smoothly. Nothing of this is read or kept on an ordinary screen.
+    // smoothly. Premultiplied ARGB, as the painter draws it scaled. Nothing of this is read or
+    // kept on an ordinary screen.
     const QImage* imageFor(QSize device, qreal density) const;
     // The picture stretched to `size`, kept for each size it is shown at: a built-in picture as
     // the build stretched it for the window, else scaled smoothly once. A large picture that is
