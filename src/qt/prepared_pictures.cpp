@@ -75,7 +75,8 @@ QImage PreparedPicture::withPalette(const Look& look) {
     if (image.isNull() || image.bytesPerLine() != prepared::indexRowBytes(look.size.width())) return QImage();
     // Every byte names a colour: past the picture's own, transparent ones.
     QList<QRgb> palette(prepared::MostColours, 0);
-    for (int i = 0; i < look.colours; ++i) palette[i] = number(look.palette + i * prepared::BytesPerColour, 4);
+    for (int i = 0; i < look.colours; ++i)
+        palette[i] = number(look.palette + i * prepared::BytesPerColour, 4);
     image.setColorTable(palette);
     return unpackedInto(std::move(image), look);
 }

@@ -44,7 +44,9 @@ bool opened(const QString& renderings) {
     return true;
 }
 
-QImage premultiplied(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+QImage premultiplied(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 QImage readyToDraw(QImageReader& reader) {
     QImage image = reader.read();  // a GIF's first frame

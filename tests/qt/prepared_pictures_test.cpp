@@ -19,7 +19,9 @@
 namespace yolkanto::testing {
 namespace {
 
-QImage premultiplied(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+QImage premultiplied(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 QImage decodedFromFile(const QString& name) {
     QImageReader reader(QStringLiteral(SOURCE_DIR "/assets/pictures/") + name);
@@ -164,7 +166,8 @@ TEST(PreparedPictures, BrokenBytesAreNoPictureAndPixelsThatDoNotUnpackAreNone) {
           std::pair{onePixel(Red, "more"), "bytes after the last look"},
           std::pair{noPixels, "a look without pixels"}, std::pair{twoLooks, "fewer looks than it says"},
           std::pair{onePixel(indexRow(0), {}, Red, 2), "fewer colours than it says"},
-          std::pair{onePixel(indexRow(0), {}, QByteArray(257 * 4, '\x11')), "more colours than a byte names"}}) {
+          std::pair{onePixel(indexRow(0), {}, QByteArray(257 * 4, '\x11')),
+                    "more colours than a byte names"}}) {
         PreparedPicture broken(bytes);
         EXPECT_FALSE(broken.valid()) << what;
         EXPECT_TRUE(broken.size().isEmpty()) << what;
@@ -175,8 +178,9 @@ TEST(PreparedPictures, BrokenBytesAreNoPictureAndPixelsThatDoNotUnpackAreNone) {
         QByteArray pixel, colours;
         const char* what;
     };
-    for (const Case& c : {Case{QByteArray("\x11\x22", 2), {}, "too few"}, Case{QByteArray(8, '\x11'), {}, "too many"},
-                          Case{{}, {}, "none"}, Case{QByteArray(1, '\0'), Red, "an index without its row's padding"}}) {
+    for (const Case& c :
+         {Case{QByteArray("\x11\x22", 2), {}, "too few"}, Case{QByteArray(8, '\x11'), {}, "too many"},
+          Case{{}, {}, "none"}, Case{QByteArray(1, '\0'), Red, "an index without its row's padding"}}) {
         QByteArray picture = onePixel(c.pixel, {}, c.colours);
         PreparedPicture prepared(picture);
         EXPECT_TRUE(prepared.valid()) << c.what;

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QStyle>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTimer>
 
 #include <gtest/gtest.h>

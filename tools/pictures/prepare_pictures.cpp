@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -63,6 +64,8 @@ QByteArray packed(const void* bytes, size_t length) {
 // it draws exactly its pixels; else a null image.
 QImage withPalette(const QImage& look) {
     QImage indexed(look.size(), QImage::Format_Indexed8);
+    // The padding of its rows too, which fill() leaves alone: every build writes the same bytes.
+    std::memset(indexed.bits(), 0, size_t(indexed.sizeInBytes()));
     std::map<QRgb, int> index;
     QList<QRgb> palette;
     for (int y = 0; y < look.height(); ++y) {
