@@ -75,15 +75,14 @@ QImage withPalette(const QImage& look) {
             auto [at, added] = index.try_emplace(line[x], int(palette.size()));
             if (added) {
                 if (palette.size() == yolkanto::prepared::MostColours) return {};
-                palette.append(line[x]);
+                // Qt's 8-bit images hold their colours unpremultiplied and premultiply them as
+                // they draw.
+                palette.append(qUnpremultiply(line[x]));
             }
             to[x] = uchar(at->second);
         }
     }
-    // Qt's 8-bit images hold their colours unpremultiplied and premultiply them as they draw.
-    QList<QRgb> table;
-    for (QRgb colour : palette) table.append(qUnpremultiply(colour));
-    indexed.setColorTable(table);
+    indexed.setColorTable(palette);
     if (indexed.convertToFormat(QImage::Format_ARGB32_Premultiplied) != look) return {};
     return indexed;
 }
@@ -91,16 +90,13 @@ QImage withPalette(const QImage& look) {
 bool appendLook(QByteArray& out, const QImage& image) {
     QImage indexed = withPalette(image);
     QList<QRgb> palette = indexed.colorTable();
+    // An index row keeps its padding; four-byte rows are packed without gaps.
+    const QImage& kept = indexed.isNull() ? image : indexed;
+    int row = indexed.isNull() ? image.width() * yolkanto::prepared::BytesPerPixel
+                               : yolkanto::prepared::indexRowBytes(image.width());
     QByteArray pixels;
-    if (!indexed.isNull()) {
-        int row = yolkanto::prepared::indexRowBytes(image.width());
-        for (int y = 0; y < image.height(); ++y)
-            pixels.append(reinterpret_cast<const char*>(indexed.constScanLine(y)), row);
-    } else {
-        for (int y = 0; y < image.height(); ++y)
-            pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)),
-                          image.width() * yolkanto::prepared::BytesPerPixel);
-    }
+    for (int y = 0; y < image.height(); ++y)
+        pixels.append(reinterpret_cast<const char*>(kept.constScanLine(y)), row);
     QByteArray frame = packed(pixels.constData(), size_t(pixels.size()));
     if (frame.isEmpty()) return false;
     append(out, std::uint32_t(image.width()), 2);
