@@ -3,8 +3,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
-#include <vector>
+#include <span>
 
 #include "form/themes.h"
 #include "platform/element.h"
@@ -75,9 +74,9 @@ constexpr Row timer(const char* name) { return at(name, 0, 0, 0, 0); }
 // The elements of one container, front to back.
 struct Table {
     const char* container;
-    std::vector<Row> rows;
+    std::span<const Row> rows;
 };
 
-const std::vector<Table>& tables();
+std::span<const Table> tables();
 
 }  // namespace yolkanto::layout
