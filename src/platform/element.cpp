@@ -19,10 +19,33 @@ bool liesAbove(Kind kind) {
 
 }  // namespace
 
-Element::Element(Model& model, std::string name, Kind kind)
-    : model_(model), name_(std::move(name)), kind_(kind) {
+Element::Element(Model& model, std::string_view name, Kind kind) : model_(model), name_(name), kind_(kind) {
     model_.add(*this);
 }
+
+// Made and unmade here, not inline: the window has some two hundred elements, each made once, and
+// inlined they made the window's constructor and destructor some 40 KB larger.
+Element::~Element() = default;
+Window::Window(Model& model, std::string_view name) : Element(model, name, Kind::Window) {}
+Window::~Window() = default;
+Label::Label(Model& model, std::string_view name) : Element(model, name, Kind::Label) {}
+Label::~Label() = default;
+Image::Image(Model& model, std::string_view name) : Element(model, name, Kind::Image) {}
+Image::~Image() = default;
+Frame::Frame(Model& model, std::string_view name) : Element(model, name, Kind::Frame) {}
+Frame::~Frame() = default;
+OptionButton::OptionButton(Model& model, std::string_view name) : Element(model, name, Kind::Option) {}
+OptionButton::~OptionButton() = default;
+CommandButton::CommandButton(Model& model, std::string_view name) : Element(model, name, Kind::Command) {}
+CommandButton::~CommandButton() = default;
+TextBox::TextBox(Model& model, std::string_view name) : Element(model, name, Kind::TextBox) {}
+TextBox::~TextBox() = default;
+Line::Line(Model& model, std::string_view name) : Element(model, name, Kind::Line) {}
+Line::~Line() = default;
+Shape::Shape(Model& model, std::string_view name) : Element(model, name, Kind::Shape) {}
+Shape::~Shape() = default;
+Timer::Timer(Model& model, std::string_view name) : Element(model, name, Kind::Timer) {}
+Timer::~Timer() = default;
 
 void Element::placeIn(Element& container) {
     container_ = &container;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -96,8 +97,8 @@ enum class Pointer { Standard, Window, Button };
 
 class Element {
 public:
-    Element(Model& model, std::string name, Kind kind);
-    virtual ~Element() = default;
+    Element(Model& model, std::string_view name, Kind kind);
+    virtual ~Element();
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 
@@ -147,7 +148,8 @@ Property<T>& Property<T>::operator=(const T& value) {
 
 class Window : public Element {
 public:
-    Window(Model& model, std::string name) : Element(model, std::move(name), Kind::Window) {}
+    Window(Model& model, std::string_view name);
+    ~Window() override;
     PropertyRef property(PropertyName name) override;
     Property<std::string> Caption{*this};
     Property<Colour> BackColor{*this};
@@ -157,7 +159,8 @@ public:
 
 class Label : public Element {
 public:
-    Label(Model& model, std::string name) : Element(model, std::move(name), Kind::Label) {}
+    Label(Model& model, std::string_view name);
+    ~Label() override;
     PropertyRef property(PropertyName name) override;
     Property<std::string> Caption{*this};
     Property<Colour> BackColor{*this, SystemColour::ButtonFace};
@@ -168,7 +171,8 @@ public:
 
 class Image : public Element {
 public:
-    Image(Model& model, std::string name) : Element(model, std::move(name), Kind::Image) {}
+    Image(Model& model, std::string_view name);
+    ~Image() override;
     PropertyRef property(PropertyName name) override;
     Property<yolkanto::Picture> Picture{*this};
     bool stretch = false;
@@ -176,7 +180,8 @@ public:
 
 class Frame : public Element {
 public:
-    Frame(Model& model, std::string name) : Element(model, std::move(name), Kind::Frame) {}
+    Frame(Model& model, std::string_view name);
+    ~Frame() override;
     PropertyRef property(PropertyName name) override;
     Property<std::string> Caption{*this};
     Property<Colour> BackColor{*this, SystemColour::ButtonFace};
@@ -185,7 +190,8 @@ public:
 
 class OptionButton : public Element {
 public:
-    OptionButton(Model& model, std::string name) : Element(model, std::move(name), Kind::Option) {}
+    OptionButton(Model& model, std::string_view name);
+    ~OptionButton() override;
     PropertyRef property(PropertyName name) override;
     Property<std::string> Caption{*this};
     Property<Colour> BackColor{*this, SystemColour::ButtonFace};
@@ -196,7 +202,8 @@ public:
 
 class CommandButton : public Element {
 public:
-    CommandButton(Model& model, std::string name) : Element(model, std::move(name), Kind::Command) {}
+    CommandButton(Model& model, std::string_view name);
+    ~CommandButton() override;
     PropertyRef property(PropertyName name) override;
     Property<std::string> Caption{*this};
     Font font;
@@ -204,7 +211,8 @@ public:
 
 class TextBox : public Element {
 public:
-    TextBox(Model& model, std::string name) : Element(model, std::move(name), Kind::TextBox) {}
+    TextBox(Model& model, std::string_view name);
+    ~TextBox() override;
     PropertyRef property(PropertyName name) override;
     Property<std::string> Text{*this};
     Property<Colour> BackColor{*this, SystemColour::WindowBack};
@@ -214,7 +222,8 @@ public:
 
 class Line : public Element {
 public:
-    Line(Model& model, std::string name) : Element(model, std::move(name), Kind::Line) {}
+    Line(Model& model, std::string_view name);
+    ~Line() override;
     PropertyRef property(PropertyName name) override;
     Property<Colour> BorderColor{*this, SystemColour::WindowText};
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -223,7 +232,8 @@ public:
 
 class Shape : public Element {
 public:
-    Shape(Model& model, std::string name) : Element(model, std::move(name), Kind::Shape) {}
+    Shape(Model& model, std::string_view name);
+    ~Shape() override;
     PropertyRef property(PropertyName name) override;
     Property<Colour> BorderColor{*this, SystemColour::WindowText};
     int widthPixels = 1;
@@ -231,7 +241,8 @@ public:
 
 class Timer : public Element {
 public:
-    Timer(Model& model, std::string name) : Element(model, std::move(name), Kind::Timer) {}
+    Timer(Model& model, std::string_view name);
+    ~Timer() override;
     PropertyRef property(PropertyName name) override;
     Property<int> Interval{*this, 0, Shows::No};
 
