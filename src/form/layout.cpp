@@ -25,8 +25,8 @@ constexpr Row holder(const char* name, const char* file, int width, int height) 
     return at(name, Off, 0, width, height).shows(file).hidden();
 }
 
-// The tables are constant data that the compiler lays out: built at run time they took 45 KB of
-// code, run once, and a copy of every row on the heap.
+// The tables are constant data that the compiler lays out: built at run time they took 18 KB of
+// code at -O2, run once, and a copy of every row on the heap.
 // clang-format off
 constexpr Row Form1Rows[] = {
     // Title area
