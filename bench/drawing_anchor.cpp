@@ -53,7 +53,7 @@ protected:
 private:
     // The rows are listed front to back: drawn from the back, each frame before what it holds.
     void draw(QPainter& painter, const layout::Table& table, QPoint origin) {
-        for (auto row = std::rbegin(table.rows); row != std::rend(table.rows); ++row) {
+        for (auto row = table.rows.rbegin(); row != table.rows.rend(); ++row) {
             if (!row->shown) continue;
             if (row->isLine) {
                 painter.setPen(row->fore ? resolve(*row->fore) : Qt::black);
