@@ -10,6 +10,7 @@ namespace {
 
 std::string usage(const Program& program) {
     std::string line = "usage: " + std::string(program.name) + " [--help | --version";
+    if (!program.option.empty()) line += " | " + std::string(program.option);
     if (!program.operand.empty()) line += " | " + std::string(program.operand);
     return line + "]\n";
 }
@@ -26,6 +27,10 @@ CommandLine readCommandLine(const Program& program, int argc, const char* const*
         if (options && argument == "--help") return {0, usage(program) + std::string(program.about), {}};
         if (options && argument == "--version")
             return {0, std::string(program.name) + " " YOLKANTO_VERSION "\n", {}};
+        if (options && !program.option.empty() && argument == program.option) {
+            line.optionGiven = true;
+            continue;
+        }
         if (options && argument == "--") {
             options = false;
             continue;

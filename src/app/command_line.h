@@ -13,6 +13,8 @@ struct Program {
     std::string_view name;
     // The one argument it takes besides the options, as its usage names it; empty for none.
     std::string_view operand;
+    // The one option of its own it takes, a switch; empty for none.
+    std::string_view option;
     // The help, after its usage line.
     std::string_view about;
 };
@@ -23,6 +25,7 @@ struct CommandLine {
     // What it answers before it ends: for standard output when it ends with 0, else for standard error.
     std::string answer;
     std::optional<std::string> operand;
+    bool optionGiven = false;
 };
 
 // Reads the arguments in order: --help and --version are answered and end with 0; an option the

@@ -55,6 +55,8 @@ inline constexpr const char* Stake = "Сумма колец: ";
 inline constexpr const char* Paid = "Выигрыш зачислен";
 inline constexpr const char* Bought = "Куплено: ";
 inline constexpr const char* NewGame = "Новая игра";
+inline constexpr const char* SoundOn = "Звук включён";
+inline constexpr const char* SoundOff = "Звук выключен";
 // A number of rings as Russian counts them: 1 кольцо, 2 кольца, 5 колец, 21 кольцо.
 inline constexpr const char* RingOne = " кольцо";
 inline constexpr const char* RingFew = " кольца";

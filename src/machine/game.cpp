@@ -54,16 +54,26 @@ KeyPlan keyPlan(Form1& f) {
     return plan;
 }
 
+bool isSoundKey(const std::string& text) { return text == "m" || text == "M" || text == "ь" || text == "Ь"; }
+
 }  // namespace
 
 Game::Game(Platform& platform)
     : form(platform),
       dispatcher(form, form, ClientWidth, ClientHeight),
       keyboard(dispatcher, keyPlan(form)),
-      narration(form, dispatcher) {
+      narration(form, dispatcher),
+      sounds(form, dispatcher) {
     startTimers(form, dispatcher);
     announcePlay(form, dispatcher);
     announceShop(form, dispatcher);
+}
+
+void Game::character(const std::string& text) {
+    if (keyboard.focus() == &form.passwordBox) return keyboard.character(text);
+    if (!isSoundKey(text)) return;
+    sounds.setMuted(!sounds.muted());
+    narration.say(sounds.muted() ? spoken::notice::SoundOff : spoken::notice::SoundOn);
 }
 
 }  // namespace yolkanto

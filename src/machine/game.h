@@ -2,8 +2,11 @@
 // The whole game without a screen: Form1, and the dispatcher that delivers its events.
 #pragma once
 
+#include <string>
+
 #include "form/form1.h"
 #include "machine/narration.h"
+#include "machine/sounds.h"
 #include "platform/dispatcher.h"
 #include "platform/keyboard.h"
 
@@ -19,6 +22,12 @@ public:
     Keyboard keyboard;
     // What the game says aloud, for a player who hears it.
     Narration narration;
+    // What the game plays, for everyone.
+    Sounds sounds;
+
+    // A printable key: typed into the password box while that has the focus; anywhere else M
+    // (Ь on a Russian layout, the same key) switches the sound off and on, and says which.
+    void character(const std::string& text);
 };
 
 }  // namespace yolkanto

@@ -15,6 +15,8 @@ class Narration {
 public:
     Narration(Form1& f, Dispatcher& d);
 
+    // Words that no change of the game says, such as the answer to a key.
+    void say(std::string words) { said_.push_back(std::move(words)); }
     // What was said since the last call, oldest first.
     std::vector<std::string> take() { return std::exchange(said_, {}); }
 

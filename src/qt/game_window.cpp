@@ -62,11 +62,13 @@ std::optional<Key> gameKey(const QKeyEvent& event) {
 
 GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes, qreal zoom)
     : zoom_(zoom),
+      game_(game),
       form_(game.form),
       dispatcher_(game.dispatcher),
       keyboard_(game.keyboard),
       accessible_(
-          *this, game, [this](Element& element) { pressed(element); }, zoom_) {
+          *this, game, [this](Element& element) { pressed(element); }, zoom_),
+      sounds_(game.sounds, game.form.platform.files.programFolder()) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     followTitle();
@@ -123,6 +125,7 @@ void GameWindow::finishOpening() {
     password_->installEventFilter(this);
     accessible_.setTextField(*password_);
     followTextBox();
+    sounds_.start();
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
@@ -176,7 +179,7 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     auto key = gameKey(*event);
-    if (!key) return QWidget::keyPressEvent(event);
+    if (!key) return typedKey(*event);
     // A held key clicks only where it went down: once the focus has moved on (a spin locked its
     // button), its repeats click nothing where the focus went.
     bool clicks = key == Key::Space || key == Key::Return;
@@ -185,6 +188,15 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     else if (clicks && keyboard_.focus() != keyWentDownOn_)
         return;
     keyed(*key);
+}
+
+// A letter typed outside the password box, once however long it is held: M switches the sound.
+void GameWindow::typedKey(const QKeyEvent& event) {
+    bool plain = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!plain || event.isAutoRepeat() || event.text().size() != 1 || !event.text()[0].isPrint()) return;
+    catchUp();
+    game_.character(event.text().toStdString());
+    afterEvents();
 }
 
 bool GameWindow::focusNextPrevChild(bool next) {

@@ -17,6 +17,7 @@
 #include "qt/accessible_game.h"
 #include "qt/changed_area.h"
 #include "qt/message_boxes.h"
+#include "qt/sound_player.h"
 #include "qt/window_zoom.h"
 
 namespace yolkanto {
@@ -56,6 +57,7 @@ private:
     void timerFired();
     void typed(const QString& text);
     void keyed(Key key);
+    void typedKey(const QKeyEvent& event);
     void pressed(Element& element);
     // Everything that follows events: repaint what changed, keep the text box and the pointer in
     // step, arm the timer for the next tick.
@@ -71,10 +73,12 @@ private:
     const Element* pressedCommand() const;
 
     WindowZoom zoom_;
+    Game& game_;
     Form1& form_;
     Dispatcher& dispatcher_;
     Keyboard& keyboard_;
     AccessibleGame accessible_;
+    SoundPlayer sounds_;
     // Made at the first paint, from the model as that paint shows it.
     std::optional<ChangedArea> changedArea_;
     QElapsedTimer clock_;

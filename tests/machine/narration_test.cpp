@@ -109,6 +109,15 @@ TEST_F(Narration, ANewGameSaysItsMoneyAndBetWhenItStarts) {
     EXPECT_TRUE(said().empty());
 }
 
+TEST_F(Narration, TheSoundKeySaysWhetherTheSoundIsNowOnOrOff) {
+    game.game().character("M");
+    EXPECT_EQ(said(), std::vector<std::string>{"Звук выключен"});
+    game.game().character("ь");
+    EXPECT_EQ(said(), std::vector<std::string>{"Звук включён"});
+    game.game().character("x");
+    EXPECT_TRUE(said().empty());
+}
+
 TEST(RingsText, CountsAsRussianDoes) {
     const std::pair<double, const char*> cases[] = {
         {1, "1 кольцо"},  {2, "2 кольца"},   {4, "4 кольца"},   {5, "5 колец"},   {11, "11 колец"},

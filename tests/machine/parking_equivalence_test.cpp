@@ -203,6 +203,7 @@ std::string difference(TestGame& a, TestGame& plain) {
     if (a.boxes.shown != plain.boxes.shown) return "the message boxes differ";
     if (a.boxes.answers != plain.boxes.answers) return "the answers used differ";
     if (a.warnings.str() != plain.warnings.str()) return "the warnings differ";
+    if (a.sounds != plain.sounds) return "the sounds differ";
     if (a.lateVisibleChanges) return "a tick that nobody woke up for changed what shows";
     return "";
 }
@@ -243,6 +244,7 @@ TEST(ParkingEquivalence, ALongRandomSessionGivesTheSameWindowWithAndWithoutParki
             FAIL() << "with " << variants[v].name << ", after step " << n << ": " << diff
                    << "\nlast steps:" << recent;
         }
+        for (auto game : all) game->sounds.clear();
         wins += both.f().gamblePanel.Visible;
         purchases = 0;
         for (auto e : both.f().boughtThemes.children()) purchases += e->Visible && e->kind() == Kind::Label;

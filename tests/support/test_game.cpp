@@ -52,7 +52,11 @@ TestGame::TestGame(TestOptions options)
       host_(boxes, decoder, warnings,
             {.programFolder = options.programFolder,
              .parking = options.parking,
-             .deferral = options.deferral}) {}
+             .deferral = options.deferral}) {
+    host_.game().sounds.listen([this](Sound sound, std::int64_t time) {
+        sounds.push_back(std::string(nameOf(sound)) + "@" + std::to_string(time));
+    });
+}
 
 void TestGame::wait(std::int64_t ms) {
     auto& d = host_.dispatcher();

@@ -90,6 +90,8 @@ public:
     RecordingBoxes boxes;
     FakeDecoder decoder;
     std::ostringstream warnings;
+    // What was heard, as "name@time".
+    std::vector<std::string> sounds;
     // Waking like the window: the times a tick that nobody woke up for changed what shows.
     int lateVisibleChanges = 0;
     std::int64_t wakeUps = 0;

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr yolkanto::Program Runner{
-    "yolkanto-script", "FILE",
+    "yolkanto-script", "FILE", "",
     "Plays a scenario of the Yolkanto game, read from FILE or else from the standard input, without a\n"
     "window: one command a line on the game's virtual clock (wait, click, type, key, answer, draw,\n"
     "seed, print, expect, screenshot). Exit status 0 when every expectation held, 1 when one failed,\n"

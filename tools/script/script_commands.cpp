@@ -119,11 +119,11 @@ bool isOneCharacter(const std::string& text) {
 void key(Scenario& s, Arguments& a) {
     auto name = a.textOrWord("KEY");
     a.end();
-    auto& keyboard = s.host().game().keyboard;
+    auto& game = s.host().game();
     if (auto key = keyNamed(name))
-        keyboard.press(*key);
+        game.keyboard.press(*key);
     else if (isOneCharacter(name))
-        keyboard.character(name);
+        game.character(name);
     else
         throw ScriptError("unknown key " + shown(name) +
                           ": a key is Tab, Shift+Tab, Space, Return, Enter, Escape, Left, Right, Up, Down"

@@ -9,6 +9,7 @@
 #include "host/headless_game.h"
 #include "qt/qt_pictures.h"
 #include "script_boxes.h"
+#include "script_sounds.h"
 
 namespace yolkanto {
 
@@ -18,6 +19,7 @@ public:
 
     HeadlessGame& host() { return host_; }
     ScriptBoxes& boxes() { return boxes_; }
+    ScriptSounds& sounds() { return sounds_; }
     std::ostream& out() { return out_; }
 
     // The element of that outside name; a name the window has not is a ScriptError.
@@ -37,6 +39,7 @@ private:
     ScriptBoxes boxes_;
     QtPictureDecoder decoder_;
     HeadlessGame host_;
+    ScriptSounds sounds_{host_.game().sounds};
     bool failed_ = false;
 };
 

@@ -55,6 +55,8 @@ Value messages(Scenario& s) {
     return textValue(joined);
 }
 
+Value sounds(Scenario& s) { return textValue(s.sounds().take()); }
+
 Picture picture(Element& e) {
     auto ref = e.property(PropertyName::Picture);
     if (auto p = std::get_if<Property<Picture>*>(&ref)) return **p;
@@ -96,6 +98,7 @@ Value evaluate(Scenario& s, const std::string& expr) {
     if (expr == "timers") return runningTimers(s);
     if (expr == "focus") return focus(s);
     if (expr == "messages") return messages(s);
+    if (expr == "sounds") return sounds(s);
     if (expr.starts_with("same(") && expr.ends_with(")"))
         return samePicture(s, expr.substr(5, expr.size() - 6));
     auto dot = expr.rfind('.');

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's sound files, carried inside the sound plugin as the build found them.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace yolkanto {
+
+struct BuiltInSound {
+    std::string_view name;  // the file's name without ".wav"
+    std::span<const std::byte> file;
+};
+
+std::vector<BuiltInSound> builtInSounds();
+
+}  // namespace yolkanto
