@@ -62,7 +62,7 @@ TEST_P(CommandLine, EachArgumentGetsItsAnswer) {
     EXPECT_EQ(slurp(err), asked.err);
 }
 
-constexpr const char* GameUsage = "usage: yolkanto [--help | --version]\n";
+constexpr const char* GameUsage = "usage: yolkanto [--help | --version | --no-sound]\n";
 constexpr const char* RunnerUsage = "usage: yolkanto-script [--help | --version | FILE]\n";
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, CommandLine,
@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, CommandLine,
                                            Asked{"yolkanto", "--help=no", 2, "", GameUsage},
                                            Asked{"yolkanto", "-platform offscreen", 2, "", GameUsage},
                                            Asked{"yolkanto", "story.ys", 2, "", GameUsage},
+                                           Asked{"yolkanto", "--no-sound --help", 0, GameUsage, ""},
+                                           Asked{"yolkanto", "--no-sound=yes", 2, "", GameUsage},
+                                           Asked{"yolkanto-script", "--no-sound", 2, "", RunnerUsage},
                                            Asked{"yolkanto-script", "--help", 0, RunnerUsage, ""},
                                            Asked{"yolkanto-script", "--version", 0, "yolkanto-script 2.0.0\n",
                                                  ""},
