@@ -2,7 +2,8 @@
 // What the window holds in memory on a private X server: ten seconds after it opens, what a
 // message box leaves behind once it is closed, and after a spell of busy play with its boxes:
 // spins, collects, gambles, the shop with a purchase and its password box, bets and themes, new
-// games asked for and refused or taken, a click every 60 ms.
+// games asked for and refused or taken, a click every 60 ms; all heard through the desktop's
+// sound server, or not at all with `silent`.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     useWindowFontByDefault();
     ScreenPlatform screen;
     Game game(screen.platform());
+    game.sounds.setMuted(argc > 2 && std::string(argv[2]) == "silent");
     auto& f = game.form;
     GameWindow window(game, screen.boxes());
     window.show();
