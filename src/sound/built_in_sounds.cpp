@@ -2,6 +2,11 @@
 // The game's sound files, carried inside the sound plugin as the build found them.
 #include "sound/built_in_sounds.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
 namespace {
 
 // Laid out by the build's generated table: the files' bytes, each between its begin and end.
@@ -22,6 +27,14 @@ std::vector<BuiltInSound> builtInSounds() {
     for (auto row = yolkanto_sound_files; row->name; ++row)
         sounds.push_back({row->name, std::as_bytes(std::span(row->begin, row->end))});
     return sounds;
+}
+
+void releaseBuiltInSound(const BuiltInSound& sound) {
+    // Only whole pages inside the file, whatever the system's page size: a neighbour's are its own.
+    auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    auto start = (std::uintptr_t(sound.file.data()) + page - 1) / page * page;
+    auto end = std::uintptr_t(sound.file.data() + sound.file.size()) / page * page;
+    if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 }
 
 }  // namespace yolkanto

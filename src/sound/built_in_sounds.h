@@ -16,4 +16,8 @@ struct BuiltInSound {
 
 std::vector<BuiltInSound> builtInSounds();
 
+// Lets go of the pages of a sound's file that were read, once the sound server has it; the sounds
+// lie on pages of their own, so a page that is let go is read again from the file if ever needed.
+void releaseBuiltInSound(const BuiltInSound& sound);
+
 }  // namespace yolkanto

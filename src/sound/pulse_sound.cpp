@@ -4,8 +4,10 @@
 // as the desktop plays its event sounds. No stream stays open, and libpulse's one thread sleeps
 // in poll while nothing plays.
 #include <pulse/pulseaudio.h>
+#include <sys/stat.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 
 #include "sound/built_in_sounds.h"
@@ -26,7 +28,7 @@ struct YolkantoSound {
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     void (*warn)(const char* why) = nullptr;
-    int uploading = 0;
+    size_t uploaded = 0;  // sounds the server has
     // Written on the server's thread, read on the game's.
     std::atomic<bool> ready{false};
     std::atomic<bool> warned{false};
@@ -43,59 +45,61 @@ struct YolkantoSound {
 
 namespace {
 
-// One sound on its way into the server's cache; its stream exists only to carry the samples,
-// and the upload's end ends it.
-struct Upload {
-    YolkantoSound* sound;
-    std::span<const std::byte> samples;
-};
-
-void uploadChanged(pa_stream* stream, void* userdata) {
-    auto* upload = static_cast<Upload*>(userdata);
-    YolkantoSound* sound = upload->sound;
-    switch (pa_stream_get_state(stream)) {
-    case PA_STREAM_READY:
-        pa_stream_write(stream, upload->samples.data(), upload->samples.size(), nullptr, 0, PA_SEEK_RELATIVE);
-        pa_stream_finish_upload(stream);
-        return;
-    case PA_STREAM_TERMINATED:
-        if (--sound->uploading == 0) sound->ready = true;
-        break;
-    case PA_STREAM_FAILED: sound->serverFailed("the sound server did not take the game's sounds"); break;
-    default: return;
-    }
-    pa_stream_unref(stream);
-    delete upload;
-}
-
-void upload(YolkantoSound* sound, const yolkanto::BuiltInSound& file) {
-    auto samples = yolkanto::wavSamples(file.file);
-    if (!samples || samples->empty())
-        return sound->silent("the sound \"" + std::string(file.name) + "\" is damaged");
-    pa_stream* stream = pa_stream_new(sound->context, cachedName(file.name).c_str(), &SampleFormat, nullptr);
-    if (!stream) return sound->serverFailed("the sound server refused a sound");
-    auto* carried = new Upload{sound, *samples};
-    pa_stream_set_state_callback(stream, uploadChanged, carried);
-    if (pa_stream_connect_upload(stream, samples->size()) == 0) {
-        ++sound->uploading;
-        return;
-    }
-    pa_stream_unref(stream);
-    delete carried;
-    sound->serverFailed("the sound server refused a sound");
-}
-
 const std::vector<yolkanto::BuiltInSound>& files() {
     static const auto sounds = yolkanto::builtInSounds();
     return sounds;
 }
 
+void uploadNext(YolkantoSound* sound);
+
+// The stream of an upload exists only to carry one sound's samples, and the upload's end ends it.
+void uploadChanged(pa_stream* stream, void* userdata) {
+    auto* sound = static_cast<YolkantoSound*>(userdata);
+    const auto& file = files()[sound->uploaded];
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY: {
+        auto samples = *yolkanto::wavSamples(file.file);
+        // Copied into the memory libpulse shares with the server: the file's pages can go at once.
+        pa_stream_write(stream, samples.data(), samples.size(), nullptr, 0, PA_SEEK_RELATIVE);
+        yolkanto::releaseBuiltInSound(file);
+        pa_stream_finish_upload(stream);
+        return;
+    }
+    case PA_STREAM_TERMINATED:
+        pa_stream_unref(stream);
+        ++sound->uploaded;
+        return uploadNext(sound);
+    case PA_STREAM_FAILED:
+        pa_stream_unref(stream);
+        return sound->serverFailed("the sound server did not take the game's sounds");
+    default: return;
+    }
+}
+
+// One sound after another: the shared memory that carried one carries the next, so the game
+// holds one sound's samples at a time, not all of them.
+void uploadNext(YolkantoSound* sound) {
+    if (sound->uploaded == files().size()) {
+        sound->ready = true;
+        return;
+    }
+    const auto& file = files()[sound->uploaded];
+    auto samples = yolkanto::wavSamples(file.file);
+    if (!samples || samples->empty())
+        return sound->silent("the sound \"" + std::string(file.name) + "\" is damaged");
+    pa_stream* stream = pa_stream_new(sound->context, cachedName(file.name).c_str(), &SampleFormat, nullptr);
+    if (!stream) return sound->serverFailed("the sound server refused a sound");
+    pa_stream_set_state_callback(stream, uploadChanged, sound);
+    if (pa_stream_connect_upload(stream, samples->size()) < 0) {
+        pa_stream_unref(stream);
+        sound->serverFailed("the sound server refused a sound");
+    }
+}
+
 void contextChanged(pa_context* context, void* userdata) {
     auto* sound = static_cast<YolkantoSound*>(userdata);
     switch (pa_context_get_state(context)) {
-    case PA_CONTEXT_READY:
-        for (auto& file : files()) upload(sound, file);
-        break;
+    case PA_CONTEXT_READY: uploadNext(sound); break;
     case PA_CONTEXT_FAILED: sound->serverFailed("the sound server cannot be reached or went away"); break;
     default: break;
     }
@@ -103,6 +107,31 @@ void contextChanged(pa_context* context, void* userdata) {
 
 void played(pa_context*, int success, void* userdata) {
     if (!success) static_cast<YolkantoSound*>(userdata)->serverFailed("the sound server could not play");
+}
+
+bool exists(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0;
+}
+
+std::string fromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Where libpulse looks for the key a server may ask its clients for, before it makes one.
+bool cookieAtHome() {
+    std::string home = fromEnvironment("HOME"), config = fromEnvironment("XDG_CONFIG_HOME");
+    if (config.empty() && !home.empty()) config = home + "/.config";
+    return (!config.empty() && exists(config + "/pulse/cookie")) ||
+           (!home.empty() && exists(home + "/.pulse-cookie"));
+}
+
+// Finding no key at home, libpulse would write one there, and the game writes no file. A server
+// on this machine knows its clients by their user without a key, so libpulse is given nothing to
+// read but zeros, the key it falls back on when it finds none.
+void keepCookieOutOfHome(pa_context* context) {
+    if (!cookieAtHome()) pa_context_load_cookie_from_file(context, "/dev/zero");
 }
 
 pa_proplist* clientProperties(const YolkantoSoundClient& client) {
@@ -126,6 +155,7 @@ YolkantoSound* yolkanto_sound_open(const YolkantoSoundClient* client) {
         pa_context_new_with_proplist(pa_threaded_mainloop_get_api(sound->loop), client->name, properties);
     pa_proplist_free(properties);
     pa_context_set_state_callback(sound->context, contextChanged, sound);
+    keepCookieOutOfHome(sound->context);
     // A desktop without a server stays without one: the game starts none of its own.
     if (pa_context_connect(sound->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
         pa_threaded_mainloop_start(sound->loop) < 0) {

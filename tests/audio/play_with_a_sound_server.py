@@ -3,7 +3,8 @@
 # The game heard through a real sound server: a private PulseAudio with a null sink whose monitor
 # is recorded while the real window plays on an X server of its own. A spin, a win and a loss are
 # heard or silent as they should be, M silences the game, nothing plays and no stream stays open
-# while the game idles, and the game plays on, saying once why, when the server is gone.
+# while the game idles, the game writes nothing into its home, and it plays on, saying once why,
+# when the server is gone.
 import os
 import signal
 import subprocess
@@ -20,7 +21,7 @@ RATE = 48000
 BLOCK = RATE // 100  # the recording is judged in blocks of 10 ms
 QUIET = 64  # a block whose samples all stay within this is silent (-54 dBFS)
 
-SPIN, GAMBLE = (83, 512), (56, 464)
+SPIN, NEW_GAME = (83, 512), (251, 512)
 
 
 def wait_for(what, check, timeout=TIMEOUT):
@@ -97,6 +98,18 @@ class Game:
     def gamble_open(self):
         return self.shows("ImageC70.gif", (16, 448)) or self.shows("ImageC7na.gif", (16, 448))
 
+    def new_game(self):
+        """Asks for a new game, says yes, and takes it: the credit is whole again, any win gone."""
+        self.click(NEW_GAME)
+        box = wait_for("the new-game question", lambda: self.x(
+            "xdotool", "search", "--onlyvisible", "--name", "^Новая игра").split("\n")[0])
+        self.x("xdotool", "windowfocus", "--sync", box)
+        self.x("xdotool", "key", "Return")
+        wait_for("the question to close", lambda: not self.x(
+            "xdotool", "search", "--onlyvisible", "--name", "^Новая игра"))
+        self.click(NEW_GAME)
+        time.sleep(1.3)  # the new game's own chime fades
+
     def warnings(self):
         """The game's own lines on its standard error; Qt's are not ours to judge."""
         with open(self.stderr_path, encoding="utf-8") as f:
@@ -122,25 +135,18 @@ def spin(game, recording):
     return start
 
 
-def gamble_away(game):
-    """Gambles a won stake until the rival takes it and the panel closes."""
-    for _ in range(20):
-        game.click(GAMBLE)
-        time.sleep(3.3)
-        if not game.gamble_open():
-            return
-    sys.exit("the gamble never closed")
-
-
 def play(game, recording):
-    """Spins until a loss and a win have both been heard as they should be."""
+    """Spins until a loss and a win have both been heard as they should be; a new game after a
+    win, and now and then, keeps the credit up and the spin button free."""
     lost = won = False
-    for _ in range(60):
+    for turn in range(60):
+        if turn % 10 == 9:
+            game.new_game()
         start = spin(game, recording)
         check("a spin is heard while the reels turn", recording.heard(start + 0.1, start + 1.4) > 0.5)
         if game.gamble_open():
             check("a win is heard after the last reel stops", recording.heard(start + 1.55, start + 2.1) > 0.8)
-            gamble_away(game)
+            game.new_game()
             won = True
         else:
             check("a loss is silent once the last reel's stop has faded",
@@ -179,7 +185,9 @@ def main():
         recording = Recording(folder, env)
         started.append(recording.process)
 
-        game = Game(env, os.path.join(folder, "game.err"))
+        home = os.path.join(folder, "home")
+        os.mkdir(home)
+        game = Game(dict(env, HOME=home), os.path.join(folder, "game.err"))
         started.append(game.process)
         wait_for("the game's sounds in the server", lambda: "yolkanto-spin\t" in subprocess.run(
             ["pactl", "list", "short", "samples"], env=env, capture_output=True, text=True).stdout)
@@ -200,12 +208,13 @@ def main():
         start = spin(game, recording)
         check("M silences the game", recording.heard(start, start + 2.2) == 0)
         if game.gamble_open():
-            gamble_away(game)
+            game.new_game()
         game.key("m")
         start = spin(game, recording)
         check("M again brings the sound back", recording.heard(start + 0.1, start + 1.4) > 0.5)
-        if game.gamble_open():
-            gamble_away(game)
+
+        check("the game writes nothing into its home, where libpulse would keep a key",
+              [os.path.join(d, f) for d, _, files in os.walk(home) for f in files] == [])
 
         server.send_signal(signal.SIGKILL)
         server.wait()
