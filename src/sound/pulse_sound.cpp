@@ -5,6 +5,7 @@
 // in poll while nothing plays.
 #include <pulse/pulseaudio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -18,15 +19,13 @@ namespace {
 
 constexpr pa_sample_spec SampleFormat{PA_SAMPLE_S16LE, yolkanto::SoundRate, 1};
 
-// Names in the server's cache, which every client of the desktop shares: a second game uploads
-// the same sounds under the same names, and a game that ends leaves them, as event sounds are.
-std::string cachedName(std::string_view sound) { return "yolkanto-" + std::string(sound); }
-
 }  // namespace
 
 struct YolkantoSound {
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
+    // Played as a game's sounds, not the desktop's event sounds, which a player may silence.
+    pa_proplist* asAGame = nullptr;
     void (*warn)(const char* why) = nullptr;
     size_t uploaded = 0;  // sounds the server has
     // Written on the server's thread, read on the game's.
@@ -37,6 +36,11 @@ struct YolkantoSound {
     void silent(const std::string& why) {
         ready = false;
         if (!warned.exchange(true)) warn(("no sound: " + why).c_str());
+    }
+    // The server's cache is shared by every program of the desktop: each game keeps its sounds under
+    // names of its own, and takes them out again when it ends.
+    std::string cached(std::string_view name) const {
+        return "yolkanto-" + std::to_string(getpid()) + "-" + std::string(name);
     }
     void serverFailed(const char* what) {
         silent(std::string(what) + " (" + pa_strerror(pa_context_errno(context)) + ")");
@@ -87,7 +91,8 @@ void uploadNext(YolkantoSound* sound) {
     auto samples = yolkanto::wavSamples(file.file);
     if (!samples || samples->empty())
         return sound->silent("the sound \"" + std::string(file.name) + "\" is damaged");
-    pa_stream* stream = pa_stream_new(sound->context, cachedName(file.name).c_str(), &SampleFormat, nullptr);
+    pa_stream* stream =
+        pa_stream_new(sound->context, sound->cached(file.name).c_str(), &SampleFormat, nullptr);
     if (!stream) return sound->serverFailed("the sound server refused a sound");
     pa_stream_set_state_callback(stream, uploadChanged, sound);
     if (pa_stream_connect_upload(stream, samples->size()) < 0) {
@@ -105,8 +110,9 @@ void contextChanged(pa_context* context, void* userdata) {
     }
 }
 
-void played(pa_context*, int success, void* userdata) {
-    if (!success) static_cast<YolkantoSound*>(userdata)->serverFailed("the sound server could not play");
+void played(pa_context*, uint32_t playing, void* userdata) {
+    if (playing == PA_INVALID_INDEX)
+        static_cast<YolkantoSound*>(userdata)->serverFailed("the sound server could not play");
 }
 
 bool exists(const std::string& path) {
@@ -134,6 +140,31 @@ void keepCookieOutOfHome(pa_context* context) {
     if (!cookieAtHome()) pa_context_load_cookie_from_file(context, "/dev/zero");
 }
 
+// The server would keep the sounds to its own end. They go out in order, so the last one out is
+// awaited, for a moment at most: a server that hangs does not hold the game's end.
+void takeSoundsOutOfTheServer(YolkantoSound& sound) {
+    pa_threaded_mainloop_lock(sound.loop);
+    pa_operation* last = nullptr;
+    if (pa_context_get_state(sound.context) == PA_CONTEXT_READY)
+        for (size_t i = 0; i < sound.uploaded; ++i) {
+            if (last) pa_operation_unref(last);
+            last = pa_context_remove_sample(sound.context, sound.cached(files()[i].name).c_str(), nullptr,
+                                            nullptr);
+        }
+    pa_threaded_mainloop_unlock(sound.loop);
+    if (!last) return;
+    for (int waited = 0; waited < 50; ++waited) {
+        pa_threaded_mainloop_lock(sound.loop);
+        bool done = pa_operation_get_state(last) != PA_OPERATION_RUNNING;
+        pa_threaded_mainloop_unlock(sound.loop);
+        if (done) break;
+        usleep(10'000);
+    }
+    pa_threaded_mainloop_lock(sound.loop);
+    pa_operation_unref(last);
+    pa_threaded_mainloop_unlock(sound.loop);
+}
+
 pa_proplist* clientProperties(const YolkantoSoundClient& client) {
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, client.name);
@@ -149,6 +180,8 @@ extern "C" {
 YolkantoSound* yolkanto_sound_open(const YolkantoSoundClient* client) {
     auto* sound = new YolkantoSound;
     sound->warn = client->warn;
+    sound->asAGame = pa_proplist_new();
+    pa_proplist_sets(sound->asAGame, PA_PROP_MEDIA_ROLE, "game");
     sound->loop = pa_threaded_mainloop_new();
     pa_proplist* properties = clientProperties(*client);
     sound->context =
@@ -170,17 +203,20 @@ void yolkanto_sound_play(YolkantoSound* sound, const char* name) {
     if (!sound->ready) return;
     pa_threaded_mainloop_lock(sound->loop);
     // The server's own volume for the game, which the player sets in the desktop's mixer.
-    if (pa_operation* playing = pa_context_play_sample(sound->context, cachedName(name).c_str(), nullptr,
-                                                       PA_VOLUME_INVALID, played, sound))
+    if (pa_operation* playing =
+            pa_context_play_sample_with_proplist(sound->context, sound->cached(name).c_str(), nullptr,
+                                                 PA_VOLUME_INVALID, sound->asAGame, played, sound))
         pa_operation_unref(playing);
     pa_threaded_mainloop_unlock(sound->loop);
 }
 
 void yolkanto_sound_close(YolkantoSound* sound) {
+    takeSoundsOutOfTheServer(*sound);
     pa_threaded_mainloop_stop(sound->loop);
     pa_context_disconnect(sound->context);
     pa_context_unref(sound->context);
     pa_threaded_mainloop_free(sound->loop);
+    pa_proplist_free(sound->asAGame);
     delete sound;
 }
 }

@@ -3,8 +3,9 @@
 # The game heard through a real sound server: a private PulseAudio with a null sink whose monitor
 # is recorded while the real window plays on an X server of its own. A spin, a win and a loss are
 # heard or silent as they should be, M silences the game, nothing plays and no stream stays open
-# while the game idles, the game writes nothing into its home, and it plays on, saying once why,
-# when the server is gone.
+# while the game idles, the game writes nothing into its home and takes its sounds out of the
+# server when it is closed, and it plays on, saying once why, when the server is gone.
+import ctypes
 import os
 import signal
 import subprocess
@@ -115,10 +116,36 @@ class Game:
         with open(self.stderr_path, encoding="utf-8") as f:
             return [line for line in f.read().splitlines() if line.startswith("yolkanto:")]
 
+    def close(self):
+        """What a window manager sends when the player clicks the close box: WM_DELETE_WINDOW."""
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XInternAtom.restype = ctypes.c_ulong
+        xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        class ClientMessage(ctypes.Structure):  # XClientMessageEvent, within the room of an XEvent
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("room", ctypes.c_long * 12)]
+
+        display = xlib.XOpenDisplay(self.env["DISPLAY"].encode())
+        message = ClientMessage(type=33, window=int(self.window), format=32,
+                                message_type=xlib.XInternAtom(display, b"WM_PROTOCOLS", 0))
+        message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        xlib.XSendEvent(display, int(self.window), 0, 0, ctypes.byref(message))
+        xlib.XCloseDisplay(display)  # flushes the message out
+        return self.process.wait(TIMEOUT)
+
     def stop(self):
         self.process.terminate()
         self.process.wait()
         self.stderr.close()
+
+
+def samples(env):
+    return subprocess.run(["pactl", "list", "short", "samples"], env=env, capture_output=True, text=True).stdout
 
 
 def check(what, holds):
@@ -189,8 +216,7 @@ def main():
         os.mkdir(home)
         game = Game(dict(env, HOME=home), os.path.join(folder, "game.err"))
         started.append(game.process)
-        wait_for("the game's sounds in the server", lambda: "yolkanto-spin\t" in subprocess.run(
-            ["pactl", "list", "short", "samples"], env=env, capture_output=True, text=True).stdout)
+        wait_for("the game's sounds in the server", lambda: "-spin\t" in samples(env))
         clients = subprocess.run(["pactl", "list", "clients"], env=env, capture_output=True, text=True).stdout
         check("the mixer shows the game under its name and icon",
               'application.name = "Yolkanto"' in clients and
@@ -216,6 +242,12 @@ def main():
         check("the game writes nothing into its home, where libpulse would keep a key",
               [os.path.join(d, f) for d, _, files in os.walk(home) for f in files] == [])
 
+        check("a closed game ends well", game.close() == 0)
+        check("and takes its sounds out of the server", "yolkanto-" not in samples(env))
+
+        game = Game(env, os.path.join(folder, "vanishing.err"))
+        started.append(game.process)
+        wait_for("the second game's sounds in the server", lambda: "-spin\t" in samples(env))
         server.send_signal(signal.SIGKILL)
         server.wait()
         game.click(SPIN)
