@@ -37,6 +37,9 @@ inline constexpr const char* StartingBet = "5";
 
 inline constexpr const char* GameOver = "Игра закончена!";
 
+// The tip over the prize while it counts.
+inline constexpr const char* TakeTheRest = "Щёлкните здесь или нажмите В, чтобы зачислить весь выигрыш сразу";
+
 inline constexpr const char* NewGameQuestion =
     "Вы действительно хотите начать новую игру? Ваш текущий результат будет потерян. Чтобы начать "
     "новую игру, нажмите ДА и опять нажмите НОВАЯ ИГРА, чтобы не сбрасывать текущую игру, нажмите НЕТ.";

@@ -56,6 +56,9 @@ KeyPlan keyPlan(Form1& f) {
 
 bool isSoundKey(const std::string& text) { return text == "m" || text == "M" || text == "ь" || text == "Ь"; }
 
+// В for "Выигрыш", the caption over the prize; the letter of the same key on a Latin layout too.
+bool isPrizeKey(const std::string& text) { return text == "в" || text == "В" || text == "d" || text == "D"; }
+
 }  // namespace
 
 Game::Game(Platform& platform)
@@ -71,6 +74,10 @@ Game::Game(Platform& platform)
 
 void Game::character(const std::string& text) {
     if (keyboard.focus() == &form.passwordBox) return keyboard.character(text);
+    if (isPrizeKey(text)) {
+        keyboard.activate(form.prizeLabel);
+        return;
+    }
     if (!isSoundKey(text)) return;
     sounds.setMuted(!sounds.muted());
     narration.say(sounds.muted() ? spoken::notice::SoundOff : spoken::notice::SoundOn);

@@ -10,11 +10,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "form/texts.h"
+#include "game/phases.h"
 #include "qt/focus_ring.h"
 #include "qt/fonts.h"
 #include "qt/painter.h"
@@ -199,6 +202,18 @@ void GameWindow::typedKey(const QKeyEvent& event) {
     afterEvents();
 }
 
+bool GameWindow::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto help = static_cast<QHelpEvent*>(event);
+    Element* e = elementAt(zoom_.gamePixelAt(help->pos()));
+    if (takesTheRest(e))
+        QToolTip::showText(help->globalPos(), QString::fromUtf8(texts::TakeTheRest), this,
+                           zoom_.toWindow(paintedRect(*e)));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 bool GameWindow::focusNextPrevChild(bool next) {
     keyed(next ? Key::Tab : Key::BackTab);
     return true;
@@ -253,6 +268,7 @@ void GameWindow::afterEvents() {
     followFocus();
     accessible_.announceChanges();
     if (underMouse()) followPointer(mouseAt_);
+    followTip();
     armTimer();
 }
 
@@ -309,10 +325,15 @@ void GameWindow::followFocus() {
 
 void GameWindow::followPointer(QPoint position) {
     Element* e = elementAt(position);
-    Pointer wanted = e ? e->pointer : form_.pointer;
+    Pointer wanted = takesTheRest(e) ? Pointer::Button : e ? e->pointer : form_.pointer;
     if (wanted == pointer_) return;
     pointer_ = wanted;
     setCursor(cursorFor(wanted));
+}
+
+// The tip goes with the count it tells of, however the count ended.
+void GameWindow::followTip() {
+    if (QToolTip::isVisible() && !restCanBeTaken(form_)) QToolTip::hideText();
 }
 
 void GameWindow::armTimer() {
@@ -329,6 +350,11 @@ void GameWindow::armTimer() {
 
 Element* GameWindow::elementAt(QPoint position) const {
     return dispatcher_.elementAt(twipsAt(position.x()), twipsAt(position.y()));
+}
+
+// The prize takes a click while it counts: the pointer and the tip say so there.
+bool GameWindow::takesTheRest(const Element* element) const {
+    return element == &form_.prizeLabel && restCanBeTaken(form_);
 }
 
 const Element* GameWindow::pressedCommand() const {

@@ -48,6 +48,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The tip over the prize while it counts.
+    bool event(QEvent* event) override;
     // Tab and Shift+Tab, also from inside the password box, move the game's own focus.
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,8 +70,10 @@ private:
     void followTextBox();
     void followFocus();
     void followPointer(QPoint position);
+    void followTip();
     void armTimer();
     Element* elementAt(QPoint position) const;
+    bool takesTheRest(const Element* element) const;
     const Element* pressedCommand() const;
 
     WindowZoom zoom_;

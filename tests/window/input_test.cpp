@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,10 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "form/texts.h"
 #include "platform/picture_files.h"
 #include "platform/random.h"
 #include "platform/stream_warnings.h"
@@ -99,6 +102,48 @@ TEST_F(WindowInput, ThePointerFollowsTheElementUnderTheMouse) {
         EXPECT_EQ(window.cursor().shape(), c.cursor.shape()) << c.over.name();
         EXPECT_EQ(window.cursor().pixmap().cacheKey(), c.cursor.pixmap().cacheKey()) << c.over.name();
     }
+}
+
+// While a prize counts, the prize shows the button's pointer and a tip; the key В takes the rest
+// at once and the tip goes with the count. Before and after, the prize is a label like the others.
+TEST_F(WindowInput, ThePrizeTellsThatItCanBeTakenAtOnceWhileItCounts) {
+    auto pointerOf = [](const QCursor& cursor) {
+        return std::pair(cursor.shape(), cursor.pixmap().cacheKey());
+    };
+    auto pointerOver = [&](const Element& e) {
+        moveTo(middleOf(e));
+        return pointerOf(window.cursor());
+    };
+    // A tip shows at once, and fades before it is gone.
+    auto tipOver = [&](const Element& e) {
+        QHelpEvent help(QEvent::ToolTip, middleOf(e), window.mapToGlobal(middleOf(e)));
+        QCoreApplication::sendEvent(&window, &help);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    auto noTip = [] { return runUntil([] { return !QToolTip::isVisible(); }, 3000); };
+    const auto label = pointerOf(cursorFor(Pointer::Standard));
+    const auto button = pointerOf(cursorFor(Pointer::Button));
+    EXPECT_EQ(pointerOver(f.prizeLabel), label);
+    tipOver(f.prizeLabel);
+    EXPECT_TRUE(noTip());
+
+    for (int digit : {0, 0, 0}) random.queueDigit(digit);
+    click(f.spinButton);
+    ASSERT_TRUE(runUntil([&] { return f.gamblePanel.Visible.get(); }));
+    click(f.collectButton);
+    ASSERT_TRUE(runUntil([&] { return f.payoutTimer.Enabled.get(); }));
+    EXPECT_EQ(pointerOver(f.prizeLabel), button);
+    EXPECT_EQ(tipOver(f.prizeLabel), texts::TakeTheRest);
+    tipOver(f.betLabel);
+    EXPECT_TRUE(noTip());
+
+    EXPECT_EQ(tipOver(f.prizeLabel), texts::TakeTheRest);
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("в"));
+    QCoreApplication::sendEvent(&window, &key);
+    EXPECT_FALSE(f.payoutTimer.Enabled);
+    EXPECT_EQ(f.moneyLabel.Caption.get(), "595");
+    EXPECT_TRUE(noTip());
+    EXPECT_EQ(pointerOf(window.cursor()), label);
 }
 
 TEST_F(WindowInput, ThePointersAreTheProgramsOwnWithTheHotSpotAtTheTip) {
