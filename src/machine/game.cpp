@@ -38,13 +38,15 @@ std::vector<Element*> elementsNamed(Form1& f, std::string_view names) {
 }
 
 // The keys go through the controls in reading order; Enter in the password box opens the shop,
-// as the box's own button does, and Esc leaves the shop. A control that can no longer hold the
-// focus hands it to the first of its stand-ins that can.
+// as the box's own button does, and Esc leaves the shop. The window opens on the spin button, so
+// that a player's first Space spins. A control that can no longer hold the focus hands it to the
+// first of its stand-ins that can.
 KeyPlan keyPlan(Form1& f) {
     KeyPlan plan{.order = {},
                  .submitFrom = &f.passwordBox,
                  .submitTo = &f.shopButton,
                  .escapeTo = &f.exitButton,
+                 .openOn = &f.spinButton,
                  .standIns = {}};
     for (auto& row : spoken::readingOrder()) {
         if (!spoken::takesKeys(row.role)) continue;

@@ -86,6 +86,10 @@ void Keyboard::pointerClicked(Element* element) {
 
 void Keyboard::enterWindow() {
     if (focus_ || plan_.order.empty()) return;
+    if (plan_.openOn && canHold(*plan_.openOn)) {
+        focus_ = chosen_ = plan_.openOn;
+        return;
+    }
     focus_ = chosen_ = nextAround(plan_.order, nullptr, +1, [this](Element& e) { return canHold(e); });
     if (!canHold(*focus_)) focus_ = chosen_ = nullptr;
 }

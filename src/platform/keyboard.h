@@ -18,6 +18,7 @@ struct KeyPlan {
     TextBox* submitFrom = nullptr;  // Enter in this text box ...
     Element* submitTo = nullptr;    // ... clicks this element
     Element* escapeTo = nullptr;    // Esc clicks this element when a click would reach it
+    Element* openOn = nullptr;      // the focus is here when the window opens, if it can hold it
     // Where the focus goes when an element can no longer hold it: the first of its stand-ins
     // that can.
     std::unordered_map<const Element*, std::vector<Element*>> standIns;
@@ -39,8 +40,8 @@ public:
     // Clicks the element by the keys' path: at its centre, only when a click there would reach
     // it. Returns whether the click was made.
     bool activate(Element& element);
-    // The window became active with nothing in focus: the first control takes it, quietly (the
-    // ring waits for the keyboard's first use).
+    // The window became active with nothing in focus: the control it opens on takes it, or else
+    // the first that can, quietly (the ring waits for the keyboard's first use).
     void enterWindow();
 
     Element* focus() const { return focus_; }
