@@ -315,12 +315,22 @@ void GameWindow::followFocus() {
             password_->setFocus(FollowingTheGame);
         else if (!inBox && password_->hasFocus())
             setFocus(FollowingTheGame);
+        followSelection();
     }
     QRect ring = focusRingRect(keyboard_);
     if (ring == ring_) return;
     update(zoom_.toWindow(ring_));
     update(zoom_.toWindow(ring));
     ring_ = ring;
+}
+
+// The box selects its whole text when it takes the game's focus, as the keyboard has it. A click
+// into the box places the cursor after the box has taken the focus: the selection comes after.
+void GameWindow::followSelection() {
+    bool selected = keyboard_.textSelected();
+    if (selected && !selectionShown_)
+        QMetaObject::invokeMethod(password_, &QLineEdit::selectAll, Qt::QueuedConnection);
+    selectionShown_ = selected;
 }
 
 void GameWindow::followPointer(QPoint position) {

@@ -69,6 +69,7 @@ private:
     void followTitle();
     void followTextBox();
     void followFocus();
+    void followSelection();
     void followPointer(QPoint position);
     void followTip();
     void armTimer();
@@ -100,6 +101,7 @@ private:
         bool operator==(const BoxShown&) const = default;
     };
     std::optional<BoxShown> boxShown_;
+    bool selectionShown_ = false;
     QRect ring_;
     QPoint mouseAt_;  // the game's pixel
     Pointer pointer_ = Pointer::Window;

@@ -180,6 +180,56 @@ TEST_F(WindowInput, TheTextBoxAndThePasswordTextStayInStepBothWays) {
     EXPECT_EQ(box->text(), "sumrak");
 }
 
+// The box selects its whole text when it takes the focus, by the keys or by a click, so that what
+// the player types replaces it; a click elsewhere that leaves the focus in the box selects nothing.
+TEST_F(WindowInput, TheTextBoxSelectsItsTextWhenItTakesTheFocusSoTypingReplacesIt) {
+    auto box = window.findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    // A click gives the box the focus only in the active window.
+    window.activateWindow();
+    ASSERT_TRUE(runUntil([&] { return window.isActiveWindow(); }));
+    auto send = [](QObject* to, QEvent&& event) { QCoreApplication::sendEvent(to, &event); };
+    auto typeKey = [&](int key, const char* text) {
+        send(box, QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString::fromUtf8(text)));
+    };
+    auto wholeTextSelected = [&] {
+        return runUntil([&] { return box->hasSelectedText() && box->selectedText() == box->text(); }, 3000);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> enter;
+    } cases[] = {
+        // From the spin button, where the window opens: the raise arrow, then the box.
+        {"Shift+Tab",
+         [&] {
+             for (int back = 0; back < 2; ++back)
+                 send(&window, QKeyEvent(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier));
+         }},
+        // Qt gives the focus on a press from the desktop's pointer, before the press itself.
+        {"a click",
+         [&] {
+             box->setFocus(Qt::MouseFocusReason);
+             QPoint at = box->rect().center();
+             for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                 send(box, QMouseEvent(type, QPointF(at), box->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                       Qt::NoModifier));
+         }},
+    };
+    for (auto& c : cases) {
+        c.enter();
+        EXPECT_EQ(game.keyboard.focus(), &f.passwordBox) << c.how;
+        EXPECT_TRUE(wholeTextSelected()) << c.how;
+        typeKey(Qt::Key_Y, "y");
+        click(f.betLabel);
+        typeKey(Qt::Key_O, "o");
+        EXPECT_EQ(f.passwordBox.Text.get(), "yo") << c.how;
+        EXPECT_EQ(box->text(), "yo") << c.how;
+        game.dispatcher.type(f.passwordBox, "Для пароля");
+        click(f.betUpArrow);  // the focus away, and the box shows the text again
+    }
+}
+
 // The blink comes when the window's clock reaches its millisecond, never before, from the timer
 // armed for it, or for an earlier tick when the system woke the program late. How late a busy
 // system wakes it is the timer benchmark's to measure. The window's opening may take longer than
