@@ -11,9 +11,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "form/texts.h"
@@ -178,6 +180,23 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
     mouseAt_ = zoom_.gamePixelAt(event->position());
     followPointer(mouseAt_);
+}
+
+// A wheel that turns in finer steps than a notch moves the bet once it has turned a whole one. The
+// arrows are clicked as the keys click them: only while a click would be taken.
+void GameWindow::wheelEvent(QWheelEvent* event) {
+    constexpr int Notch = 120;
+    if (!onTheBet(elementAt(zoom_.gamePixelAt(event->position())))) {
+        wheelTurned_ = 0;
+        return event->ignore();
+    }
+    catchUp();
+    for (wheelTurned_ += event->angleDelta().y(); std::abs(wheelTurned_) >= Notch;) {
+        bool up = wheelTurned_ > 0;
+        wheelTurned_ -= up ? Notch : -Notch;
+        keyboard_.activate(up ? form_.betUpArrow : form_.betDownArrow);
+    }
+    afterEvents();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
@@ -360,6 +379,11 @@ void GameWindow::armTimer() {
 
 Element* GameWindow::elementAt(QPoint position) const {
     return dispatcher_.elementAt(twipsAt(position.x()), twipsAt(position.y()));
+}
+
+// The bet's frame and what lies in it: the amount and its two arrows.
+bool GameWindow::onTheBet(const Element* element) const {
+    return element && (element == &form_.betFrame || element->container() == &form_.betFrame);
 }
 
 // The prize takes a click while it counts: the pointer and the tip say so there.

@@ -47,6 +47,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The wheel over the bet turns it up and down as its arrows do.
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The tip over the prize while it counts.
     bool event(QEvent* event) override;
@@ -74,6 +76,7 @@ private:
     void followTip();
     void armTimer();
     Element* elementAt(QPoint position) const;
+    bool onTheBet(const Element* element) const;
     bool takesTheRest(const Element* element) const;
     const Element* pressedCommand() const;
 
@@ -103,7 +106,8 @@ private:
     std::optional<BoxShown> boxShown_;
     bool selectionShown_ = false;
     QRect ring_;
-    QPoint mouseAt_;  // the game's pixel
+    QPoint mouseAt_;       // the game's pixel
+    int wheelTurned_ = 0;  // eighths of a degree, short of a notch
     Pointer pointer_ = Pointer::Window;
     std::int64_t armedFor_ = 0;
     std::function<void(std::int64_t, double)> fired_;

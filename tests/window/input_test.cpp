@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,33 @@ TEST_F(WindowInput, TheTextBoxAndThePasswordTextStayInStepBothWays) {
     game.dispatcher.type(f.passwordBox, "sumrak");
     click(f.betUpArrow);  // any event brings the window up to date
     EXPECT_EQ(box->text(), "sumrak");
+}
+
+// A notch of the wheel over the bet moves it as its arrows do, and only while they take clicks; a
+// wheel that turns in smaller steps moves it once it has turned a notch.
+TEST_F(WindowInput, TheWheelOverTheBetRaisesAndLowersItAsTheArrowsDo) {
+    auto turn = [&](const Element& over, int angle) {
+        QPointF at(middleOf(over));
+        QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+        return f.betLabel.Caption.get();
+    };
+    const struct {
+        const Element& over;
+        int angle;
+        const char* bet;
+    } turns[] = {
+        {f.betLabel, 120, "10"},   {f.betLabel, 120, "15"},      {f.betLabel, -120, "10"},
+        {f.betUpArrow, 120, "15"}, {f.betDownArrow, -120, "10"}, {f.betFrame, -120, "5"},
+        {f.betLabel, -120, "5"},   {f.prizeLabel, 120, "5"},     {f.moneyLabel, 120, "5"},
+        {f.betLabel, 60, "5"},     {f.betLabel, 60, "10"},       {f.betLabel, 240, "20"},
+    };
+    for (auto& t : turns) EXPECT_EQ(turn(t.over, t.angle), t.bet) << t.over.name() << " " << t.angle;
+
+    for (int digit : {3, 4, 5}) random.queueDigit(digit);
+    click(f.spinButton);
+    EXPECT_EQ(turn(f.betLabel, 120), "20") << "the arrows are locked while the reels roll";
 }
 
 // The box selects its whole text when it takes the focus, by the keys or by a click, so that what
