@@ -4,12 +4,10 @@
 #include "qt/game_window.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -24,9 +22,9 @@
 #include "qt/fonts.h"
 #include "qt/painter.h"
 #include "qt/pointers.h"
-#include "qt/qt_pictures.h"
 #include "qt/russian.h"
 #include "qt/task_bar.h"
+#include "qt/window_icon.h"
 
 namespace yolkanto {
 
@@ -117,7 +115,7 @@ void GameWindow::finishOpening() {
     // frame like everything else the first frame does not show.
     speakRussian(*QCoreApplication::instance());
     // The window manager takes a new icon as soon as it is set.
-    setWindowIcon(QIcon(QPixmap::fromImage(builtInImage(QStringLiteral("Form1.ico")))));
+    setWindowIcon(gameIcon());
     setCursor(cursorFor(pointer_));
     // Below a scale of 1 the window draws the game smaller itself: the box's words shrink with it.
     QApplication::setFont(zoom_.toWindow(qtFont(form_.passwordBox.font)), "QLineEdit");
