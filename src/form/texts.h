@@ -26,16 +26,19 @@ inline constexpr const char* ShopHelp =
 inline constexpr const char* Greeting = "С НОВЫМ ГОДОМ! СЧАСТЬЯ, РАДОСТИ, УДАЧИ!";
 inline constexpr const char* Version = "Версия игры: 2.0.0";
 
-// Our own advertising and credit line.
+// Our own advertising, and the credit line: the game is its project's.
 inline constexpr const char* AdvertStrip = "Клуб «Снежок»: ёлка и призы! www.snezhok-club.example";
 inline constexpr const char* AdvertColumn = "Клуб «Снежок» ждёт Вас! www.snezhok-club.example";
-inline constexpr const char* Credits = "Алексей Снегирёв, декабрь 2005 года.";
+inline constexpr const char* Credits = "Разработчики Yolkanto, декабрь 2005 года.";
 
 // The credit and the bet a game starts with.
 inline constexpr const char* StartingCredit = "100";
 inline constexpr const char* StartingBet = "5";
 
 inline constexpr const char* GameOver = "Игра закончена!";
+
+// The tip over the prize while it counts.
+inline constexpr const char* TakeTheRest = "Щёлкните здесь или нажмите В, чтобы зачислить весь выигрыш сразу";
 
 inline constexpr const char* NewGameQuestion =
     "Вы действительно хотите начать новую игру? Ваш текущий результат будет потерян. Чтобы начать "

@@ -13,6 +13,7 @@ void announcePlay(Form1& f, Dispatcher& d) {
                        {&f.spinButton, spinPressed},
                        {&f.gambleButton, gamblePressed},
                        {&f.collectButton, collectPressed},
+                       {&f.prizeLabel, prizeClicked},
                        {&f.newGameButton, newGamePressed},
                    });
 }

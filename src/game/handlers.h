@@ -35,6 +35,8 @@ void newGamePressed(Form1& f);
 // Pays one ring into the credit every tick at the bet's rate, blinking the banner, then gives the
 // controls back.
 void payoutTick(Form1& f);
+// While the count runs, pays the rest of the prize at once, as the count would have, and ends it.
+void prizeClicked(Form1& f);
 // Flips the portrait between hero and rival.
 void portraitTick(Form1& f);
 // Gambles the stake on the portrait's next flip.

@@ -21,6 +21,9 @@ inline bool resultAwaitingJudgement(const Form1& f) {
     return f.judgeTimer.Enabled && stoppedReelsAwaitJudgement(f);
 }
 
+// While the count runs, the rest of the prize can be taken at once.
+inline bool restCanBeTaken(const Form1& f) { return f.payoutTimer.Enabled; }
+
 // A won prize that has not reached the credit yet: offered in the gamble panel, or counting.
 inline bool prizeInPlay(const Form1& f) { return f.gamblePanel.Visible || f.payoutTimer.Enabled; }
 

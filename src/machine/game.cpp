@@ -38,13 +38,15 @@ std::vector<Element*> elementsNamed(Form1& f, std::string_view names) {
 }
 
 // The keys go through the controls in reading order; Enter in the password box opens the shop,
-// as the box's own button does, and Esc leaves the shop. A control that can no longer hold the
-// focus hands it to the first of its stand-ins that can.
+// as the box's own button does, and Esc leaves the shop. The window opens on the spin button, so
+// that a player's first Space spins. A control that can no longer hold the focus hands it to the
+// first of its stand-ins that can.
 KeyPlan keyPlan(Form1& f) {
     KeyPlan plan{.order = {},
                  .submitFrom = &f.passwordBox,
                  .submitTo = &f.shopButton,
                  .escapeTo = &f.exitButton,
+                 .openOn = &f.spinButton,
                  .standIns = {}};
     for (auto& row : spoken::readingOrder()) {
         if (!spoken::takesKeys(row.role)) continue;
@@ -55,6 +57,9 @@ KeyPlan keyPlan(Form1& f) {
 }
 
 bool isSoundKey(const std::string& text) { return text == "m" || text == "M" || text == "ь" || text == "Ь"; }
+
+// В for "Выигрыш", the caption over the prize; the letter of the same key on a Latin layout too.
+bool isPrizeKey(const std::string& text) { return text == "в" || text == "В" || text == "d" || text == "D"; }
 
 }  // namespace
 
@@ -71,6 +76,10 @@ Game::Game(Platform& platform)
 
 void Game::character(const std::string& text) {
     if (keyboard.focus() == &form.passwordBox) return keyboard.character(text);
+    if (isPrizeKey(text)) {
+        keyboard.activate(form.prizeLabel);
+        return;
+    }
     if (!isSoundKey(text)) return;
     sounds.setMuted(!sounds.muted());
     narration.say(sounds.muted() ? spoken::notice::SoundOff : spoken::notice::SoundOn);

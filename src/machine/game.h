@@ -26,7 +26,8 @@ public:
     Sounds sounds;
 
     // A printable key: typed into the password box while that has the focus; anywhere else M
-    // (Ь on a Russian layout, the same key) switches the sound off and on, and says which.
+    // (Ь on a Russian layout, the same key) switches the sound off and on, and says which, and
+    // В (D on a Latin layout) clicks the prize, which takes the rest of a count at once.
     void character(const std::string& text);
 };
 

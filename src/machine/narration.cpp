@@ -81,6 +81,10 @@ void Narration::heard(Element& source) {
             paying_ = true;
         else if (std::exchange(paying_, false))
             said_.push_back(std::string(Paid) + ". " + moneyText(f));
+    } else if (&source == &f.prizeLabel) {
+        // The rest taken at once: said as the count's end.
+        if (std::exchange(paying_, false) || readNumber(prize_) > 0)
+            said_.push_back(std::string(Paid) + ". " + moneyText(f));
     } else if (&source == &f.buyButton && f.shopMoneyLabel.Caption.get() != shopMoney_) {
         said_.push_back(purchase(f));
     } else if (&source == &f.newGameButton && newGameTag_ == tags::Unlocked) {
@@ -95,6 +99,7 @@ void Narration::remember() {
     awaitingJudgement_ = resultAwaitingJudgement(f_);
     bet_ = f_.betLabel.Caption;
     stake_ = f_.stakeLabel.Caption;
+    prize_ = f_.prizeLabel.Caption;
     shopMoney_ = f_.shopMoneyLabel.Caption;
     newGameTag_ = f_.newGameButton.Tag;
 }

@@ -29,7 +29,7 @@ private:
     std::vector<std::string> said_;
     bool awaitingJudgement_ = false;
     bool paying_ = false;  // a payout has counted at least one ring
-    std::string bet_, stake_, shopMoney_, newGameTag_;
+    std::string bet_, stake_, prize_, shopMoney_, newGameTag_;
 };
 
 // "1 кольцо", "2 кольца", "5 колец".

@@ -56,6 +56,12 @@ std::optional<Sound> Sounds::soundOf(Element& source) {
             return std::exchange(ringsPaid_, 0) > 0 ? std::optional(Sound::Paid) : std::nullopt;
         return ringsPaid_++ % RingsPerClink == 0 ? std::optional(Sound::Count) : std::nullopt;
     }
+    // The rest taken at once ends the count as its last tick does: the chime, once, when any ring
+    // came in, without the clinks of the rings that were never counted.
+    if (&source == &f.prizeLabel) {
+        bool paid = std::exchange(ringsPaid_, 0) > 0 || readNumber(prize_) > 0;
+        return paid ? std::optional(Sound::Paid) : std::nullopt;
+    }
     if (&source == &f.portraitTimer) {
         if (!f.gamblePortrait.isShown()) return std::nullopt;
         return f.gamblePortrait.Picture == f.heroPortrait.Picture ? Sound::FlipHero : Sound::FlipRival;
@@ -79,7 +85,6 @@ std::optional<Sound> Sounds::soundOf(Element& source) {
     if (source.kind() == Kind::TextBox || source.kind() == Kind::Timer || source.kind() == Kind::Window)
         return std::nullopt;
     return Sound::Click;
-    return std::nullopt;
 }
 
 void Sounds::remember() {
@@ -91,6 +96,7 @@ void Sounds::remember() {
     for (size_t reel = 0; reel < results.size(); ++reel) reelShown_[reel] = results[reel]->Visible;
     bet_ = f.betLabel.Caption;
     stake_ = f.stakeLabel.Caption;
+    prize_ = f.prizeLabel.Caption;
     shopMoney_ = f.shopMoneyLabel.Caption;
 }
 

@@ -72,7 +72,7 @@ private:
     // What the last event left, to tell what this one changed.
     bool panelShown_ = false, newGameConfirmed_ = false, gameOver_ = false;
     std::array<bool, 3> reelShown_{};
-    std::string bet_, stake_, shopMoney_;
+    std::string bet_, stake_, prize_, shopMoney_;
     long long ringsPaid_ = 0;  // in the payout that is counting
 };
 

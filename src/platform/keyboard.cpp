@@ -3,6 +3,7 @@
 #include "platform/keyboard.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace yolkanto {
 
@@ -25,7 +26,10 @@ Element* nextAround(const std::vector<Element*>& ring, Element* from, int step, 
 }  // namespace
 
 Keyboard::Keyboard(Dispatcher& dispatcher, KeyPlan plan) : dispatcher_(dispatcher), plan_(std::move(plan)) {
-    dispatcher_.afterChanges([this](Element&) { follow(); });
+    dispatcher_.afterChanges([this](Element& source) {
+        if (source.kind() == Kind::TextBox) textSelected_ = false;
+        follow();
+    });
 }
 
 bool Keyboard::uncovered(const Element& element) const {
@@ -70,24 +74,30 @@ void Keyboard::press(Key key) {
     case Key::Right:
     case Key::Down: moveWithinGroup(+1); break;
     }
+    selectOnEntry();
 }
 
 void Keyboard::character(const std::string& text) {
     ringShown_ = true;
     if (!focus_ || focus_->kind() != Kind::TextBox || dispatcher_.busy() || !reachable(*focus_)) return;
     auto& box = static_cast<TextBox&>(*focus_);
-    dispatcher_.type(box, box.Text.get() + text);
+    dispatcher_.type(box, std::exchange(textSelected_, false) ? text : box.Text.get() + text);
 }
 
 void Keyboard::pointerClicked(Element* element) {
     ringShown_ = false;
     if (element && std::ranges::find(plan_.order, element) != plan_.order.end()) focus_ = chosen_ = element;
+    selectOnEntry();
 }
 
 void Keyboard::enterWindow() {
     if (focus_ || plan_.order.empty()) return;
-    focus_ = chosen_ = nextAround(plan_.order, nullptr, +1, [this](Element& e) { return canHold(e); });
+    if (plan_.openOn && canHold(*plan_.openOn))
+        focus_ = chosen_ = plan_.openOn;
+    else
+        focus_ = chosen_ = nextAround(plan_.order, nullptr, +1, [this](Element& e) { return canHold(e); });
     if (!canHold(*focus_)) focus_ = chosen_ = nullptr;
+    selectOnEntry();
 }
 
 void Keyboard::moveFocus(int step) {
@@ -113,13 +123,18 @@ Element* Keyboard::placeFor(Element* wanted) const {
 
 void Keyboard::follow() {
     if (!focus_ || (focus_ == chosen_ && canHold(*focus_))) return;
-    if (auto place = placeFor(chosen_)) {
+    if (auto place = placeFor(chosen_))
         focus_ = place;
-        return;
-    }
-    // None of them can: on to the next control in reading order, if it must move.
-    if (!canHold(*focus_))
+    else if (!canHold(*focus_))  // none of them can: on to the next control in reading order
         focus_ = nextAround(plan_.order, focus_, +1, [this](Element& e) { return canHold(e); });
+    selectOnEntry();
+}
+
+// Whenever the focus has moved: into a text box, its text is selected; elsewhere nothing is.
+void Keyboard::selectOnEntry() {
+    if (focus_ == focusBefore_) return;
+    focusBefore_ = focus_;
+    textSelected_ = focus_ && focus_->kind() == Kind::TextBox;
 }
 
 std::vector<Element*> Keyboard::groupOf(const Element& option) const {

@@ -18,6 +18,7 @@ struct KeyPlan {
     TextBox* submitFrom = nullptr;  // Enter in this text box ...
     Element* submitTo = nullptr;    // ... clicks this element
     Element* escapeTo = nullptr;    // Esc clicks this element when a click would reach it
+    Element* openOn = nullptr;      // the focus is here when the window opens, if it can hold it
     // Where the focus goes when an element can no longer hold it: the first of its stand-ins
     // that can.
     std::unordered_map<const Element*, std::vector<Element*>> standIns;
@@ -31,7 +32,7 @@ public:
     // handled (a message box is open), as clicks are.
     void press(Key key);
     // A printable character typed on the keyboard: it goes into the focused text box, and
-    // nowhere else.
+    // nowhere else; it replaces the box's text while that is selected.
     void character(const std::string& text);
     // The mouse clicked (or pressed into) an element: the ring hides, and an element that the
     // keys can reach takes the focus.
@@ -39,11 +40,14 @@ public:
     // Clicks the element by the keys' path: at its centre, only when a click there would reach
     // it. Returns whether the click was made.
     bool activate(Element& element);
-    // The window became active with nothing in focus: the first control takes it, quietly (the
-    // ring waits for the keyboard's first use).
+    // The window became active with nothing in focus: the control it opens on takes it, or else
+    // the first that can, quietly (the ring waits for the keyboard's first use).
     void enterWindow();
 
     Element* focus() const { return focus_; }
+    // A text box that takes the focus has its whole text selected, as the desktop's entry fields
+    // do, until something is typed there: typing replaces the text instead of adding to it.
+    bool textSelected() const { return textSelected_; }
     // Shown once the keyboard has been used, hidden again by the mouse.
     bool ringShown() const { return ringShown_; }
     // Shown and not covered: a click at its centre lands on it.
@@ -65,6 +69,7 @@ private:
     // the player's own choice as soon as that can hold it again.
     void follow();
     Element* placeFor(Element* wanted) const;
+    void selectOnEntry();
 
     Dispatcher& dispatcher_;
     KeyPlan plan_;
@@ -72,6 +77,8 @@ private:
     // Where the player last put the focus; the focus stands in elsewhere while this cannot hold it.
     Element* chosen_ = nullptr;
     bool ringShown_ = false;
+    bool textSelected_ = false;
+    const Element* focusBefore_ = nullptr;  // where the focus was when selectOnEntry last looked
 };
 
 }  // namespace yolkanto

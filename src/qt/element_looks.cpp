@@ -7,6 +7,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 
 #include "qt/device_pixels.h"
 #include "qt/fonts.h"
@@ -45,6 +46,33 @@ void drawText(QPainter& p, const QRect& r, const QString& text, const QFont& fon
     }
     p.setPen(resolve(colour));
     drawWrapped(p, r, text, font, alignment);
+}
+
+// Relative luminance and contrast as the readability guidelines reckon them, from 1:1 to 21:1.
+double luminance(const QColor& colour) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The words of a ware the money does not reach: the desktop's grey, dark on a background that
+// dark words stand out on better, light on the others, and moved away from the background until
+// it reads at 3.3:1, which keeps the smoothed cores of the small letters at 3:1 at least. The
+// shop's colours run from pale yellow to the desktop's mid blue, on which the desktop's own greys
+// all but vanish; on the others they read already and stay as they are.
+QColor unavailableInk(const QColor& background) {
+    constexpr double Legible = 3.3;
+    bool dark = contrast(Qt::black, background) > contrast(Qt::white, background);
+    int grey = qGray((dark ? resolve(ButtonShadow) : resolve(DimmedOnDark)).rgb());
+    int step = dark ? -1 : 1;
+    while (contrast(QColor(grey, grey, grey), background) < Legible && grey + step >= 0 && grey + step <= 255)
+        grey += step;
+    return QColor(grey, grey, grey);
 }
 
 // Qt draws an 8-bit picture of more than about a hundred rows on helper threads, which it starts
@@ -138,8 +166,12 @@ void drawOption(QPainter& p, const OptionButton& option, const QRect& r) {
                  (option.Value ? QStyle::State_On : QStyle::State_Off);
     QRect markRect(r.left() + 1, r.top() + (r.height() - h) / 2, w, h);
     drawNative(p, markRect, mark, [&] { style().drawPrimitive(QStyle::PE_IndicatorRadioButton, &mark, &p); });
-    drawText(p, r.adjusted(w + 5, 0, 0, 0), textOf(option.Caption), qtFont(option.font),
-             Qt::AlignLeft | Qt::AlignVCenter, option.ForeColor, option.Enabled, option.BackColor);
+    QRect words = r.adjusted(w + 5, 0, 0, 0);
+    if (option.Enabled)
+        return drawText(p, words, textOf(option.Caption), qtFont(option.font),
+                        Qt::AlignLeft | Qt::AlignVCenter, option.ForeColor, true, option.BackColor);
+    p.setPen(unavailableInk(resolve(option.BackColor)));
+    drawWrapped(p, words, textOf(option.Caption), qtFont(option.font), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void drawCommand(QPainter& p, const CommandButton& command, const QRect& r, bool pressed) {

@@ -13,22 +13,14 @@ QRect focusRingRect(const Keyboard& keyboard) {
     return toPixels(focus->windowRect());
 }
 
+// The ring fills whole device pixels inside its rectangle, which is all the window repaints when
+// the ring moves on: a pen's line on a high-density screen reaches half a window pixel past it and
+// would leave a piece of the ring behind, and below one device pixel to a window pixel the lines
+// would blur into one grey line.
 void paintFocusRing(QPainter& painter, const QRect& ring) {
     if (ring.isEmpty()) return;
-    // Drawn smaller than one device pixel to a window pixel, the pen's lines would blur into one
-    // grey line; the ring keeps whole device pixels.
-    if (densityOf(painter) < 1) {
-        fillBorder(painter, ring, 1, Qt::black);
-        fillBorder(painter, ring.adjusted(1, 1, -1, -1), 1, Qt::white);
-        return;
-    }
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(ring.adjusted(0, 0, -1, -1));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(ring.adjusted(1, 1, -2, -2));
-    painter.restore();
+    fillBorder(painter, ring, 1, Qt::black);
+    fillBorder(painter, ring.adjusted(1, 1, -1, -1), 1, Qt::white);
 }
 
 }  // namespace yolkanto

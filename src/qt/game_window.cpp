@@ -4,24 +4,27 @@
 #include "qt/game_window.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
+#include "form/texts.h"
+#include "game/phases.h"
 #include "qt/focus_ring.h"
 #include "qt/fonts.h"
 #include "qt/painter.h"
 #include "qt/pointers.h"
-#include "qt/qt_pictures.h"
 #include "qt/russian.h"
 #include "qt/task_bar.h"
+#include "qt/window_icon.h"
 
 namespace yolkanto {
 
@@ -112,7 +115,7 @@ void GameWindow::finishOpening() {
     // frame like everything else the first frame does not show.
     speakRussian(*QCoreApplication::instance());
     // The window manager takes a new icon as soon as it is set.
-    setWindowIcon(QIcon(QPixmap::fromImage(builtInImage(QStringLiteral("Form1.ico")))));
+    setWindowIcon(gameIcon());
     setCursor(cursorFor(pointer_));
     // Below a scale of 1 the window draws the game smaller itself: the box's words shrink with it.
     QApplication::setFont(zoom_.toWindow(qtFont(form_.passwordBox.font)), "QLineEdit");
@@ -177,6 +180,23 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
     followPointer(mouseAt_);
 }
 
+// A wheel that turns in finer steps than a notch moves the bet once it has turned a whole one. The
+// arrows are clicked as the keys click them: only while a click would be taken.
+void GameWindow::wheelEvent(QWheelEvent* event) {
+    constexpr int Notch = 120;
+    if (!onTheBet(elementAt(zoom_.gamePixelAt(event->position())))) {
+        wheelTurned_ = 0;
+        return event->ignore();
+    }
+    catchUp();
+    for (wheelTurned_ += event->angleDelta().y(); std::abs(wheelTurned_) >= Notch;) {
+        bool up = wheelTurned_ > 0;
+        wheelTurned_ -= up ? Notch : -Notch;
+        keyboard_.activate(up ? form_.betUpArrow : form_.betDownArrow);
+    }
+    afterEvents();
+}
+
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     auto key = gameKey(*event);
     if (!key) return typedKey(*event);
@@ -197,6 +217,18 @@ void GameWindow::typedKey(const QKeyEvent& event) {
     catchUp();
     game_.character(event.text().toStdString());
     afterEvents();
+}
+
+bool GameWindow::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto help = static_cast<QHelpEvent*>(event);
+    Element* e = elementAt(zoom_.gamePixelAt(help->pos()));
+    if (takesTheRest(e))
+        QToolTip::showText(help->globalPos(), QString::fromUtf8(texts::TakeTheRest), this,
+                           zoom_.toWindow(paintedRect(*e)));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 bool GameWindow::focusNextPrevChild(bool next) {
@@ -253,6 +285,7 @@ void GameWindow::afterEvents() {
     followFocus();
     accessible_.announceChanges();
     if (underMouse()) followPointer(mouseAt_);
+    followTip();
     armTimer();
 }
 
@@ -299,6 +332,7 @@ void GameWindow::followFocus() {
             password_->setFocus(FollowingTheGame);
         else if (!inBox && password_->hasFocus())
             setFocus(FollowingTheGame);
+        followSelection();
     }
     QRect ring = focusRingRect(keyboard_);
     if (ring == ring_) return;
@@ -307,12 +341,26 @@ void GameWindow::followFocus() {
     ring_ = ring;
 }
 
+// The box selects its whole text when it takes the game's focus, as the keyboard has it. A click
+// into the box places the cursor after the box has taken the focus: the selection comes after.
+void GameWindow::followSelection() {
+    bool selected = keyboard_.textSelected();
+    if (selected && !selectionShown_)
+        QMetaObject::invokeMethod(password_, &QLineEdit::selectAll, Qt::QueuedConnection);
+    selectionShown_ = selected;
+}
+
 void GameWindow::followPointer(QPoint position) {
     Element* e = elementAt(position);
-    Pointer wanted = e ? e->pointer : form_.pointer;
+    Pointer wanted = takesTheRest(e) ? Pointer::Button : e ? e->pointer : form_.pointer;
     if (wanted == pointer_) return;
     pointer_ = wanted;
     setCursor(cursorFor(wanted));
+}
+
+// The tip goes with the count it tells of, however the count ended.
+void GameWindow::followTip() {
+    if (QToolTip::isVisible() && !restCanBeTaken(form_)) QToolTip::hideText();
 }
 
 void GameWindow::armTimer() {
@@ -329,6 +377,16 @@ void GameWindow::armTimer() {
 
 Element* GameWindow::elementAt(QPoint position) const {
     return dispatcher_.elementAt(twipsAt(position.x()), twipsAt(position.y()));
+}
+
+// The bet's frame and what lies in it: the amount and its two arrows.
+bool GameWindow::onTheBet(const Element* element) const {
+    return element && (element == &form_.betFrame || element->container() == &form_.betFrame);
+}
+
+// The prize takes a click while it counts: the pointer and the tip say so there.
+bool GameWindow::takesTheRest(const Element* element) const {
+    return element == &form_.prizeLabel && restCanBeTaken(form_);
 }
 
 const Element* GameWindow::pressedCommand() const {

@@ -47,7 +47,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The wheel over the bet turns it up and down as its arrows do.
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The tip over the prize while it counts.
+    bool event(QEvent* event) override;
     // Tab and Shift+Tab, also from inside the password box, move the game's own focus.
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,9 +71,13 @@ private:
     void followTitle();
     void followTextBox();
     void followFocus();
+    void followSelection();
     void followPointer(QPoint position);
+    void followTip();
     void armTimer();
     Element* elementAt(QPoint position) const;
+    bool onTheBet(const Element* element) const;
+    bool takesTheRest(const Element* element) const;
     const Element* pressedCommand() const;
 
     WindowZoom zoom_;
@@ -96,8 +104,10 @@ private:
         bool operator==(const BoxShown&) const = default;
     };
     std::optional<BoxShown> boxShown_;
+    bool selectionShown_ = false;
     QRect ring_;
-    QPoint mouseAt_;  // the game's pixel
+    QPoint mouseAt_;       // the game's pixel
+    int wheelTurned_ = 0;  // eighths of a degree, short of a notch
     Pointer pointer_ = Pointer::Window;
     std::int64_t armedFor_ = 0;
     std::function<void(std::int64_t, double)> fired_;

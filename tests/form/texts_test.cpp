@@ -48,6 +48,7 @@ TEST(FixedTexts, CaptionsOfTheWindowFramesLabelsButtonsAndOptions) {
         {f.boughtBlinks, "Мигание"},
         {f.greeting, "С НОВЫМ ГОДОМ! СЧАСТЬЯ, РАДОСТИ, УДАЧИ!"},
         {f.versionLabel, "Версия игры: 2.0.0"},
+        {f.credits, "Разработчики Yolkanto, декабрь 2005 года."},
         {f.themesHeading, "Темы"},
         {f.reelsHeading, "Барабаны"},
         {f.blinksHeading, "Мигание"},

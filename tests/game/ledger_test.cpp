@@ -92,6 +92,12 @@ public:
         resolveAt_ = t + 1500;
     }
     void collect() { collectPending_ = true; }
+    // The rest of the count taken at once: every ring of it, and its end, now.
+    void takeTheRest() {
+        ++tally.taken;
+        base_ += count_->rings * count_->bet;
+        count_.reset();
+    }
     void reset(std::int64_t t) {
         base_ = 100;
         count_.reset();
@@ -120,10 +126,10 @@ public:
     }
 
     struct Tally {
-        int spins = 0, wins = 0, doubled = 0, lost = 0, collected = 0, resets = 0, purchases = 0;
+        int spins = 0, wins = 0, doubled = 0, lost = 0, collected = 0, taken = 0, resets = 0, purchases = 0;
         Tally& operator+=(const Tally& o) {
             spins += o.spins, wins += o.wins, doubled += o.doubled, lost += o.lost;
-            collected += o.collected, resets += o.resets, purchases += o.purchases;
+            collected += o.collected, taken += o.taken, resets += o.resets, purchases += o.purchases;
             return *this;
         }
     } tally;
@@ -275,6 +281,7 @@ public:
             Shop,
             WaitForWhatRuns,
             WaitForTheCount,
+            TakeTheRest,
             Moment
         };
         auto choose = [this](std::initializer_list<std::pair<Action, int>> choices) {
@@ -293,7 +300,12 @@ public:
         else if (ledger.offered())
             action = choose({{Gamble, 45}, {Collect, 40}, {Wait, 5}, {Shop, 5}, {NewGame, 1}});
         else if (ledger.counting())
-            action = choose({{WaitForTheCount, 50}, {Shop, 25}, {Moment, 25}, {Spin, 5}, {NewGame, 3}});
+            action = choose({{WaitForTheCount, 50},
+                             {Shop, 25},
+                             {Moment, 25},
+                             {Spin, 5},
+                             {NewGame, 3},
+                             {TakeTheRest, 10}});
         else if (!ledger.idle())
             action =
                 choose({{WaitForWhatRuns, 10}, {Wait, 2}, {Moment, 4}, {Shop, 2}, {Spin, 1}, {NewGame, 1}});
@@ -326,6 +338,7 @@ public:
         case Shop: visitTheShop(); break;
         case WaitForWhatRuns: wait(std::max<std::int64_t>(0, ledger.nextEventAt() - now())); break;
         case WaitForTheCount: wait(std::min<std::int64_t>(ledger.countEnd() - now() + 1, 300000)); break;
+        case TakeTheRest: click(f.prizeLabel); break;
         case Moment: wait(pick_() % 4); break;
         }
     }
@@ -500,6 +513,8 @@ private:
             ledger.leaveShop();
         } else if (&e == &f.buyButton) {
             account(before, after);
+        } else if (&e == &f.prizeLabel) {
+            if (ledger.counting()) ledger.takeTheRest();
         }
     }
 
@@ -595,6 +610,7 @@ TEST_P(LedgerSessions, ThousandsOfPlayersActionsKeepTheCreditToTheLedger) {
     EXPECT_GT(total.doubled, 10 * sessions);
     EXPECT_GT(total.lost, 10 * sessions);
     EXPECT_GT(total.collected, 20 * sessions);
+    EXPECT_GT(total.taken, 2 * sessions);
     EXPECT_GT(total.resets, 5 * sessions);
     EXPECT_GT(total.purchases, 3 * sessions);
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The count: a collected prize reaches the credit one ring every 100 ms at the bet's rate.
 #include "game/handlers.h"
+#include "platform/number_text.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace yolkanto::testing {
 
@@ -90,6 +93,120 @@ TEST_F(Count, ANewGameCutsTheCountShort) {
     EXPECT_TRUE(f.spinButton.Enabled);
     game.wait(5000);
     EXPECT_EQ(f.moneyLabel.Caption.get(), "100");
+}
+
+// Every property of every element, as the runner prints them.
+std::vector<std::string> windowOf(Form1& f) {
+    std::vector<std::string> window;
+    for (auto e : f.elements())
+        for (auto [word, property] : PropertyNames)
+            if (auto value = propertyText(*e, property))
+                window.push_back(e->name() + "." + word + " " + *value);
+    return window;
+}
+
+// Spins a win, collects it, and waits for the count's first tick.
+void collectAWin(TestGame& g, std::initializer_list<int> digits) {
+    g.spinAndScore(digits);
+    g.click(g.f().collectButton);
+    g.wait(100);
+}
+
+// A player who takes the rest at once, by a click on the prize or by its key, ends where one who
+// waited does once the count is over: the same money, the banner's phase, the controls given back.
+TEST(TakingTheRest, LeavesTheWindowAsWaitingForTheCountWould) {
+    const struct Case {
+        const char* story;
+        std::function<void(TestGame&)> before;  // brings a count to its first tick
+        int ticksWaited;
+        std::function<void(TestGame&)> take;
+    } cases[] = {
+        {"100 rings taken before their first tick",
+         [](TestGame& g) {
+             collectAWin(g, {0, 0, 0});
+         },
+         0, [](TestGame& g) { g.click(g.f().prizeLabel); }},
+        {"100 rings taken after three, the banner shown",
+         [](TestGame& g) {
+             collectAWin(g, {0, 0, 0});
+         },
+         3, [](TestGame& g) { g.click(g.f().prizeLabel); }},
+        {"25 rings at a bet of 20, by the key on a Russian layout",
+         [](TestGame& g) {
+             for (int raise = 0; raise < 3; ++raise) g.click(g.f().betUpArrow);
+             collectAWin(g, {7, 1, 2});
+         },
+         10, [](TestGame& g) { g.game().character("в"); }},
+        {"the second count of 15 after an odd first one, by the key on a Latin layout",
+         [](TestGame& g) {
+             collectAWin(g, {0, 1, 2});
+             g.wait(1600);
+             collectAWin(g, {0, 1, 2});
+         },
+         4, [](TestGame& g) { g.game().character("D"); }},
+        {"a count cut short by a new game",
+         [](TestGame& g) {
+             collectAWin(g, {0, 0, 0});
+             g.wait(500);
+             g.answer(Answer::Yes);
+             g.click(g.f().newGameButton);
+             g.click(g.f().newGameButton);
+         },
+         0, [](TestGame& g) { g.click(g.f().prizeLabel); }},
+    };
+    for (auto& c : cases) {
+        TestGame waiting, taking;
+        c.before(waiting);
+        c.before(taking);
+        taking.wait(100 * c.ticksWaited);
+        ASSERT_TRUE(taking.f().payoutTimer.Enabled) << c.story;
+        c.take(taking);
+        EXPECT_FALSE(taking.f().payoutTimer.Enabled) << c.story;
+        auto countOver =
+            waiting.dispatcher().now() + 100 * (std::int64_t(readNumber(waiting.f().prizeLabel.Caption)) + 1);
+        waiting.wait(countOver - waiting.dispatcher().now());
+        taking.wait(countOver - taking.dispatcher().now());
+        ASSERT_FALSE(waiting.f().payoutTimer.Enabled) << c.story;
+        EXPECT_EQ(windowOf(taking.f()), windowOf(waiting.f())) << c.story;
+    }
+}
+
+// Outside a count the prize and its key do nothing; in the password box the key is a letter.
+TEST(TakingTheRest, IsNothingWhileNoCountRuns) {
+    const struct Case {
+        const char* moment;
+        std::function<void(TestGame&)> reach;
+    } cases[] = {
+        {"at the start", [](TestGame&) {}},
+        {"while the reels roll",
+         [](TestGame& g) {
+             g.draw({0, 0, 0});
+             g.click(g.f().spinButton);
+             g.wait(600);
+         }},
+        {"after a count",
+         [](TestGame& g) {
+             collectAWin(g, {0, 1, 2});
+             g.wait(1600);
+         }},
+    };
+    for (auto& c : cases) {
+        TestGame game;
+        c.reach(game);
+        auto before = windowOf(game.f());
+        auto revision = game.f().revision();
+        game.click(game.f().prizeLabel);
+        game.game().character("В");
+        EXPECT_EQ(game.f().revision(), revision) << c.moment;
+        EXPECT_EQ(windowOf(game.f()), before) << c.moment;
+    }
+    TestGame game;
+    collectAWin(game, {0, 0, 0});
+    game.keyboard().pointerClicked(&game.f().passwordBox);
+    game.type("");
+    game.game().character("в");
+    EXPECT_EQ(game.f().passwordBox.Text.get(), "в");
+    EXPECT_TRUE(game.f().payoutTimer.Enabled);
 }
 
 TEST_F(Count, APrizeThatIsNotAPositiveNumberClosesTheCountWithoutTouchingTheCredit) {

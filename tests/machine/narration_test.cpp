@@ -66,6 +66,32 @@ TEST_F(Narration, APayoutSaysTheMoneyOnceWhenItsLastRingIsIn) {
     EXPECT_EQ(said(), std::vector<std::string>{"Выигрыш зачислен. Деньги: 245 $"});
 }
 
+TEST_F(Narration, TheRestTakenAtOnceSaysTheMoneyOnceAsTheCountsEndDoes) {
+    for (int ticksWaited : {0, 5}) {
+        TestGame taker;
+        taker.spinAndScore({0, 0, 2});
+        taker.click(taker.f().collectButton);
+        taker.wait(100 + 100 * ticksWaited);
+        taker.game().narration.take();
+        taker.click(taker.f().prizeLabel);
+        EXPECT_EQ(taker.game().narration.take(), std::vector<std::string>{"Выигрыш зачислен. Деньги: 245 $"})
+            << ticksWaited;
+        taker.wait(5000);
+        EXPECT_TRUE(taker.game().narration.take().empty()) << ticksWaited;
+    }
+    // A count of nothing says nothing, taken or not.
+    win();
+    game.click(f.collectButton);
+    game.wait(300);
+    game.answer(Answer::Yes);
+    game.click(f.newGameButton);
+    game.click(f.newGameButton);
+    said();
+    game.click(f.prizeLabel);
+    EXPECT_FALSE(f.payoutTimer.Enabled);
+    EXPECT_TRUE(said().empty());
+}
+
 TEST_F(Narration, AGambleSaysItsOutcomeAndTheNewStakeNotTheFlips) {
     for (bool hero : {true, false}) {
         win();

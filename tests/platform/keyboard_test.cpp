@@ -168,10 +168,12 @@ TEST_F(FocusFollows, TheShopsWaresOutOfReachAreReadButNotMarked) {
     EXPECT_EQ(keys.focus(), &f.superOption) << "the arrows go round every ware";
 }
 
-TEST_F(FocusFollows, AtTheWindowsOpeningTheFirstControlTakesItQuietly) {
+TEST_F(FocusFollows, AtTheWindowsOpeningTheSpinButtonTakesItQuietlySoThatSpaceSpins) {
     keys.enterWindow();
-    EXPECT_EQ(keys.focus(), &f.shopButton);
+    EXPECT_EQ(keys.focus(), &f.spinButton);
     EXPECT_FALSE(keys.ringShown());
+    keys.press(Key::Space);
+    EXPECT_EQ(f.moneyLabel.Caption.get(), "95");
 }
 
 }  // namespace

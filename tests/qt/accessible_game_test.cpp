@@ -129,7 +129,7 @@ TEST_F(AccessibleTree, AtTheStartTheWindowReadsInOrderWithRolesNamesAndStates) {
     const std::pair<std::string, std::string> cases[][1] = {
         {{"text", "Деньги: 100 $"}},
         {{"text", "Ставка (курс): 5 $"}},
-        {{"text", "Выигрыш: 0 колец"}},
+        {{"text", "Выигрыш: 0 колец (Пока выигрыш зачисляется, щелчок или клавиша В зачисляет его сразу)"}},
         {{"button", "Уменьшить ставку [unavailable]"}},
         {{"button", "Увеличить ставку"}},
         {{"radio", "Zorvo (1000$) (Цена: 1000 $) [invisible]"}},
@@ -170,10 +170,14 @@ TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWh
                                                "name Барабан 3: Спин"}));
 
     // The win: the prize, the gamble panel with its stake, portrait and buttons.
-    EXPECT_EQ(say("text", "Выигрыш"), "text: Выигрыш: 30 колец [covered]");
+    EXPECT_EQ(say("text", "Выигрыш"),
+              "text: Выигрыш: 30 колец (Пока выигрыш зачисляется, щелчок или клавиша В зачисляет его сразу) "
+              "[covered]");
     EXPECT_EQ(say("group", "Режим"), "group: Режим пробивания");
     EXPECT_EQ(say("text", "Сумма колец"), "text: Сумма колец: 30");
     EXPECT_EQ(say("button", "Пробить"), "button: Пробить (Удвоить выигрыш или потерять его)");
+    EXPECT_EQ(say("button", "Деньги"),
+              "button: Деньги (Забрать выигрыш в деньги; клавиша В зачислит его сразу)");
     EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [unavailable]");
     EXPECT_EQ(say("button", "Увеличить ставку"), "button: Увеличить ставку [unavailable covered]");
 

@@ -3,6 +3,8 @@
 // greyed captions and system colours that follow the desktop.
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,45 @@ TEST(PainterColours, AnUnavailableLabelDrawsItsCaptionGreyed) {
     // Text is smoothed at its edges; its core has the text colour.
     EXPECT_EQ(countOf(shot, pixelsOf(game.f().betDownArrow), 0x0000FF, 60), 0);
     EXPECT_GT(countOf(shot, pixelsOf(game.f().betUpArrow), 0x0000FF, 60), 3);
+}
+
+// Contrast as the readability guidelines reckon it, from 1:1 to 21:1.
+double contrast(QRgb a, QRgb b) {
+    auto luminance = [](QRgb c) {
+        auto linear = [](int channel) {
+            double v = channel / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The shop's wares that the money does not reach are greyed, not drawn in their own colour, and
+// read at 3:1 at least against their background, whatever that is, at the smoothed letters' core.
+TEST(PainterColours, UnaffordableWaresAreGreyedYetReadAtThreeToOneAtLeast) {
+    PaintedGame game;
+    game.click(game.f().shopButton);
+    game.wait(200);
+    QImage shot = game.render();
+    Form1& f = game.f();
+    for (const OptionButton* ware :
+         {&f.zorvoOption, &f.electricOption, &f.shadowOption, &f.icyOption, &f.superZorvoOption,
+          &f.inscriptionsOption, &f.advanceOption, &f.bangOption, &f.superOption}) {
+        ASSERT_FALSE(ware->Enabled) << ware->name();
+        QRect words = pixelsOf(*ware).adjusted(20, 1, 0, -1);  // clear of the wares above and below
+        QRgb background = shot.pixel(words.topRight());
+        QRgb ink = background;
+        for (int y = words.top(); y <= words.bottom(); ++y)
+            for (int x = words.left(); x <= words.right(); ++x)
+                if (contrast(shot.pixel(x, y), background) > contrast(ink, background))
+                    ink = shot.pixel(x, y);
+        EXPECT_GE(contrast(ink, background), 3.0) << ware->name() << ": " << QColor(ink).name().toStdString()
+                                                  << " on " << QColor(background).name().toStdString();
+        EXPECT_EQ(countOf(shot, words, resolve(ware->ForeColor).rgb(), 60), 0)
+            << ware->name() << " is drawn in the colour of an available ware";
+    }
 }
 
 // The "Ледяная" theme is drawn in the desktop's colours, whatever they are when it is painted.

@@ -418,9 +418,10 @@ TEST(ScriptRunner, NumbersAreReadExactlyAndTakenUpToTheirBoundsOnly) {
 }
 
 TEST(ScriptRunner, AKeyIsOneWholeCharacterOrANamedKey) {
+    // The click selects the box's text, which the first key replaces.
     auto run = runScript("click TextPassword\nkey ж\nkey \"z\"\nkey Space\nprint TextPassword.Text\n");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "TextPassword.Text = \"Для пароляжz \"\n");
+    EXPECT_EQ(run.out, "TextPassword.Text = \"жz \"\n");
     // The two bytes of "ж" one at a time are no characters at all.
     auto bytes = runScript("click TextPassword\nkey \xd0\n");
     EXPECT_EQ(bytes.status, 2);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <regex>
 #include <string>
 
 #include "x_display.h"
@@ -30,12 +32,25 @@ TEST(WindowFrame, TheWindowOpensTitledFixedInSizeWithACloseBoxAndOutOfTheTaskBar
 
     EXPECT_NE(property(x, game, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_NORMAL"), std::string::npos);
     EXPECT_NE(property(x, game, "_NET_WM_STATE").find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos);
-    // The icon follows in the opening step that comes right after the window is mapped.
+    // The icon follows in the opening step that comes right after the window is mapped, at every
+    // size the desktop's icons are installed at, so that no window manager has to scale one.
     std::string icon;
     EXPECT_TRUE(pollUntil(
         [&] { return (icon = property(x, game, "_NET_WM_ICON")).find("32 x 32") != std::string::npos; },
         Patience))
-        << icon;
+        << icon.substr(0, 200);
+    // xprop shows a long property only in part unless told otherwise.
+    icon = x.run("xprop -len 4000000 -id " + game.window() + " _NET_WM_ICON");
+    static const std::regex installed("icon-([0-9]+)\\.png");
+    int sizes = 0;
+    for (auto& file : std::filesystem::directory_iterator(SOURCE_DIR "/assets/icons")) {
+        std::smatch size;
+        std::string name = file.path().filename().string();
+        if (!std::regex_match(name, size, installed)) continue;
+        ++sizes;
+        EXPECT_NE(icon.find("(" + size[1].str() + " x " + size[1].str() + ")"), std::string::npos) << name;
+    }
+    EXPECT_GE(sizes, 8);
 
     // Motif hints, as window managers read them: functions, then decorations. The title bar
     // and the close box are there; minimise and maximise are not.

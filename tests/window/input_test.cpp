@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +23,10 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "form/texts.h"
 #include "platform/picture_files.h"
 #include "platform/random.h"
 #include "platform/stream_warnings.h"
@@ -101,6 +105,48 @@ TEST_F(WindowInput, ThePointerFollowsTheElementUnderTheMouse) {
     }
 }
 
+// While a prize counts, the prize shows the button's pointer and a tip; the key В takes the rest
+// at once and the tip goes with the count. Before and after, the prize is a label like the others.
+TEST_F(WindowInput, ThePrizeTellsThatItCanBeTakenAtOnceWhileItCounts) {
+    auto pointerOf = [](const QCursor& cursor) {
+        return std::pair(cursor.shape(), cursor.pixmap().cacheKey());
+    };
+    auto pointerOver = [&](const Element& e) {
+        moveTo(middleOf(e));
+        return pointerOf(window.cursor());
+    };
+    // A tip shows at once, and fades before it is gone.
+    auto tipOver = [&](const Element& e) {
+        QHelpEvent help(QEvent::ToolTip, middleOf(e), window.mapToGlobal(middleOf(e)));
+        QCoreApplication::sendEvent(&window, &help);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    auto noTip = [] { return runUntil([] { return !QToolTip::isVisible(); }, 3000); };
+    const auto label = pointerOf(cursorFor(Pointer::Standard));
+    const auto button = pointerOf(cursorFor(Pointer::Button));
+    EXPECT_EQ(pointerOver(f.prizeLabel), label);
+    tipOver(f.prizeLabel);
+    EXPECT_TRUE(noTip());
+
+    for (int digit : {0, 0, 0}) random.queueDigit(digit);
+    click(f.spinButton);
+    ASSERT_TRUE(runUntil([&] { return f.gamblePanel.Visible.get(); }));
+    click(f.collectButton);
+    ASSERT_TRUE(runUntil([&] { return f.payoutTimer.Enabled.get(); }));
+    EXPECT_EQ(pointerOver(f.prizeLabel), button);
+    EXPECT_EQ(tipOver(f.prizeLabel), texts::TakeTheRest);
+    tipOver(f.betLabel);
+    EXPECT_TRUE(noTip());
+
+    EXPECT_EQ(tipOver(f.prizeLabel), texts::TakeTheRest);
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("в"));
+    QCoreApplication::sendEvent(&window, &key);
+    EXPECT_FALSE(f.payoutTimer.Enabled);
+    EXPECT_EQ(f.moneyLabel.Caption.get(), "595");
+    EXPECT_TRUE(noTip());
+    EXPECT_EQ(pointerOf(window.cursor()), label);
+}
+
 TEST_F(WindowInput, ThePointersAreTheProgramsOwnWithTheHotSpotAtTheTip) {
     for (auto pointer : {Pointer::Window, Pointer::Button}) {
         const QCursor& cursor = cursorFor(pointer);
@@ -133,6 +179,83 @@ TEST_F(WindowInput, TheTextBoxAndThePasswordTextStayInStepBothWays) {
     game.dispatcher.type(f.passwordBox, "sumrak");
     click(f.betUpArrow);  // any event brings the window up to date
     EXPECT_EQ(box->text(), "sumrak");
+}
+
+// A notch of the wheel over the bet moves it as its arrows do, and only while they take clicks; a
+// wheel that turns in smaller steps moves it once it has turned a notch.
+TEST_F(WindowInput, TheWheelOverTheBetRaisesAndLowersItAsTheArrowsDo) {
+    auto turn = [&](const Element& over, int angle) {
+        QPointF at(middleOf(over));
+        QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+        return f.betLabel.Caption.get();
+    };
+    const struct {
+        const Element& over;
+        int angle;
+        const char* bet;
+    } turns[] = {
+        {f.betLabel, 120, "10"},   {f.betLabel, 120, "15"},      {f.betLabel, -120, "10"},
+        {f.betUpArrow, 120, "15"}, {f.betDownArrow, -120, "10"}, {f.betFrame, -120, "5"},
+        {f.betLabel, -120, "5"},   {f.prizeLabel, 120, "5"},     {f.moneyLabel, 120, "5"},
+        {f.betLabel, 60, "5"},     {f.betLabel, 60, "10"},       {f.betLabel, 240, "20"},
+    };
+    for (auto& t : turns) EXPECT_EQ(turn(t.over, t.angle), t.bet) << t.over.name() << " " << t.angle;
+
+    for (int digit : {3, 4, 5}) random.queueDigit(digit);
+    click(f.spinButton);
+    EXPECT_EQ(turn(f.betLabel, 120), "20") << "the arrows are locked while the reels roll";
+}
+
+// The box selects its whole text when it takes the focus, by the keys or by a click, so that what
+// the player types replaces it; a click elsewhere that leaves the focus in the box selects nothing.
+TEST_F(WindowInput, TheTextBoxSelectsItsTextWhenItTakesTheFocusSoTypingReplacesIt) {
+    auto box = window.findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    // A click gives the box the focus only in the active window.
+    window.activateWindow();
+    ASSERT_TRUE(runUntil([&] { return window.isActiveWindow(); }));
+    auto send = [](QObject* to, QEvent&& event) { QCoreApplication::sendEvent(to, &event); };
+    auto typeKey = [&](int key, const char* text) {
+        send(box, QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString::fromUtf8(text)));
+    };
+    auto wholeTextSelected = [&] {
+        return runUntil([&] { return box->hasSelectedText() && box->selectedText() == box->text(); }, 3000);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> enter;
+    } cases[] = {
+        // From the spin button, where the window opens: the raise arrow, then the box.
+        {"Shift+Tab",
+         [&] {
+             for (int back = 0; back < 2; ++back)
+                 send(&window, QKeyEvent(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier));
+         }},
+        // Qt gives the focus on a press from the desktop's pointer, before the press itself.
+        {"a click",
+         [&] {
+             box->setFocus(Qt::MouseFocusReason);
+             QPoint at = box->rect().center();
+             for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                 send(box, QMouseEvent(type, QPointF(at), box->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                       Qt::NoModifier));
+         }},
+    };
+    for (auto& c : cases) {
+        c.enter();
+        EXPECT_EQ(game.keyboard.focus(), &f.passwordBox) << c.how;
+        EXPECT_TRUE(wholeTextSelected()) << c.how;
+        typeKey(Qt::Key_Y, "y");
+        click(f.betLabel);
+        typeKey(Qt::Key_O, "o");
+        EXPECT_EQ(f.passwordBox.Text.get(), "yo") << c.how;
+        EXPECT_EQ(box->text(), "yo") << c.how;
+        game.dispatcher.type(f.passwordBox, "Для пароля");
+        click(f.betUpArrow);  // the focus away, and the box shows the text again
+    }
 }
 
 // The blink comes when the window's clock reaches its millisecond, never before, from the timer

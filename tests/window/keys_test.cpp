@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A game played in the real window by the keyboard alone: Tab to the spin button, its ring,
-// spins until a win, and the collect; no pointer moves.
+// A game played in the real window by the keyboard alone: spins from the opening until a win,
+// the spin button's ring, and the collect; no pointer moves.
 #include <gtest/gtest.h>
 
 #include "window_support.h"
@@ -30,11 +30,7 @@ TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
     }));
     game.focus(game.window());
 
-    // The shop button has the focus from the opening; then the password box, the raise arrow,
-    // and the spin button.
-    game.keys("Tab Tab Tab");
-    ASSERT_TRUE(screen.waitFor([&](const QImage& shot) { return ringAt(shot, SpinButton); }))
-        << "no focus ring around the spin button";
+    // The spin button has the focus from the opening: the first key spins.
 
     bool won = false;
     for (int spin = 1; spin <= 3 * SpinsBeforeANewGame && !won; ++spin) {
@@ -50,6 +46,10 @@ TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
         ASSERT_TRUE(screen.waitFor([&](const QImage& shot) { return end.seenIn(shot); }))
             << "the spin never ended";
         won = end.won();
+        if (!won) {
+            ASSERT_TRUE(screen.waitFor([&](const QImage& shot) { return ringAt(shot, SpinButton); }))
+                << "no focus ring around the spin button after a spin";
+        }
         if (!won && spin % SpinsBeforeANewGame == 0) {
             // New game: the button asks, Enter answers Yes, the button once more, back to spin.
             game.keys("Tab");

@@ -11,7 +11,10 @@ namespace yolkanto {
 
 Scenario::Scenario(std::ostream& out, std::ostream& err, std::string programFolder)
     : out_(out),
-      host_(boxes_, decoder_, err, {.programFolder = std::move(programFolder), .clockSeed = clockSeed}) {}
+      host_(boxes_, decoder_, err, {.programFolder = std::move(programFolder), .clockSeed = clockSeed}) {
+    // As the window opens: the keys start from the control it opens on.
+    host_.game().keyboard.enterWindow();
+}
 
 Element& Scenario::element(const std::string& name) {
     auto e = host_.form().find(name);

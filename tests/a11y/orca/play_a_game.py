@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # A whole game played by keys alone with Orca listening, judged by what Orca itself spoke: the
-# spin button reached by Tab, spins until a win, the win collected, the bet raised, one gamble,
+# window opening on the spin button, spins until a win, the win collected, the bet raised, one gamble,
 # the shop heard option by option, and the new-game box answered "Нет" and then "Да". Each step
 # waits for Orca's own words, and a failure names the step and quotes what Orca said.
 #   play_a_game.py GAME [--keep] [--transcript FILE]
@@ -134,20 +134,11 @@ class Game:
         self.step("the window opens")
         self.desktop.start_program("game", [self.program], QT_QPA_PLATFORM="xcb")
         self.hear("the window's title", lambda t: t.startswith(WINDOW_TITLE))
-        self.hear_focus("Магазин")
+        self.hear_focus("Бросить кольцо")
         self.expect_active()
         state = self.desktop.quiet_run(["xprop", "-id", self.desktop.active_window(), "_NET_WM_STATE"]).stdout
         if "_NET_WM_STATE_SKIP_TASKBAR" not in state:
             self.fail("the window is not kept out of the task bar: " + state)
-
-    def tab_to_spin(self):
-        self.step("Tab to the spin button")
-        self.keys("Tab")
-        self.hear("the password box", lambda t: t.startswith("Пароль"))
-        self.keys("Tab")
-        self.hear_focus("Увеличить ставку")
-        self.keys("Tab")
-        self.hear_focus("Бросить кольцо")
 
     def spin(self):
         """One spin from the spin button: its one result, as Orca spoke it."""
@@ -311,7 +302,6 @@ class Game:
 
     def play(self):
         self.open()
-        self.tab_to_spin()
         self.collect(self.spin_until_a_win())
         self.raise_bet()
         rings = self.spin_until_a_win()
