@@ -30,7 +30,7 @@ constexpr Row holder(const char* name, const char* file, int width, int height) 
 // clang-format off
 constexpr Row Form1Rows[] = {
     // Title area
-    at("TextPassword",      3240,  960, 1215,  285).says("Для пароля"),
+    at("TextPassword",      3240,  960, 1215,  285).says(texts::PasswordHint),
     at("ImageCommand3",      480,  840, 1215,  495).shows("ImageShop0.gif").buttonPointer(),
     // Shop panels, in front of every other frame
     at("FrameShop",            0, 1440, 3975, 6735).says("Магазин").backColour(B1).hidden(),

@@ -5,6 +5,27 @@
 
 namespace yolkanto::spoken {
 
+namespace {
+
+// Texts whose captions hold what a synthesiser spells out ("кол-во", "5$", brackets, quotes, a
+// web address), said in words of the same meaning.
+constexpr const char* Rules =
+    "Нажимайте Бросить кольцо и наслаждайтесь игрой в Yolkanto 2! Если Вам выпала выигрышная "
+    "комбинация из таблицы выигрышей справа, то Вы получите деньги по расчёту за каждое кольцо "
+    "столько долларов, сколько стоит курс. Курс можно менять, самое меньшее 5 долларов за кольцо. "
+    "На выигранные деньги можно купить декорации в магазине. Когда у Вас кончатся все деньги, "
+    "нажмите на кнопку Новая игра, чтобы попробовать вновь! С НОВЫМ ГОДОМ!";
+constexpr const char* ShopHelp =
+    "Вы в магазине! Здесь можно купить оформление игры на набранные Вами доллары. Чтобы купить "
+    "что нибудь, отметьте то, что Вы желаете купить, и нажмите Купить. Чтобы использовать купленную "
+    "декорацию, нажмите на ней справа. Запомните пароли декораций, чтобы Вы могли открывать их в "
+    "следующий раз!";
+constexpr const char* AdvertStrip = "Клуб Снежок, ёлка и призы! Адрес www точка snezhok club точка example";
+constexpr const char* AdvertColumn = "Клуб Снежок ждёт Вас! Адрес www точка snezhok club точка example";
+constexpr const char* Version = "Версия игры 2 точка 0 точка 0";
+
+}  // namespace
+
 const std::vector<Row>& readingOrder() {
     using enum Role;
     // clang-format off
@@ -14,27 +35,27 @@ const std::vector<Row>& readingOrder() {
         {"TextPassword",      EditableText, "Пароль",              nullptr,                            "ImageCommand3"},
         // Shop panel "Магазин", over the play area while the shop is open
         {"FrameShop",         Grouping,     "{}"},
-        {"LabelText1",        Text,         "{}"},
+        {"LabelText1",        Text,         ShopHelp},
         {"Label17",           Text,         "{}"},
-        {"OptionTheme1",      Radio,        "{}",                  "Цена: {} $",                       "ImageCommand3"},
-        {"OptionTheme2",      Radio,        "{}",                  "Цена: {} $",                       "ImageCommand3"},
-        {"OptionTheme3",      Radio,        "{}",                  "Цена: {} $",                       "ImageCommand3"},
-        {"OptionTheme4",      Radio,        "{}",                  "Цена: {} $",                       "ImageCommand3"},
-        {"OptionTheme5",      Radio,        "{}",                  "Цена: {} $",                       "ImageCommand3"},
+        {"OptionTheme1",      Radio,        "Zorvo, New Year",     "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionTheme2",      Radio,        "Электрическая",       "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionTheme3",      Radio,        "Shadow",              "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionTheme4",      Radio,        "Ледяная",             "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionTheme5",      Radio,        "Super Zorvo",         "Цена {} долларов",                 "ImageCommand3"},
         {"Label18",           Text,         "{}"},
-        {"OptionBar1",        Radio,        "{}",                  "Цена: {} $",                       "ImageCommand3"},
-        {"OptionBar2",        Radio,        "{}",                  "Цена: {} $",                       "ImageCommand3"},
+        {"OptionBar1",        Radio,        "Надписи",             "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionBar2",        Radio,        "Zorvo Advance 2",     "Цена {} долларов",                 "ImageCommand3"},
         {"Label21",           Text,         "{}"},
-        {"OptionBlink2",      Radio,        "{}",                  "Цена: {} $",                       "ImageCommand3"},
-        {"OptionBlink3",      Radio,        "{}",                  "Цена: {} $",                       "ImageCommand3"},
-        {"LabelMoney",        Text,         "Деньги: {} $"},
+        {"OptionBlink2",      Radio,        "Bang!",               "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionBlink3",      Radio,        "Super!",              "Цена {} долларов",                 "ImageCommand3"},
+        {"LabelMoney",        Text,         "Деньги {} долларов"},
         {"Command9",          Button,       "{}",                  nullptr,                            "ImageCommand3"},
         {"Command10",         Button,       "{}",                  nullptr,                            "ImageCommand3"},
         // Shop panel "Покупки": the themes' column, then the styles' column
         {"FrameBought",       Grouping,     "{}"},
         {"Frame7",            Grouping,     "{}"},
         {"LabelTheme0",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
-        {"LabelTheme1",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
+        {"LabelTheme1",       Button,       "Zorvo, New Year",     nullptr,                            "ImageCommand3"},
         {"LabelTheme2",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
         {"LabelTheme3",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
         {"LabelTheme4",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
@@ -48,36 +69,36 @@ const std::vector<Row>& readingOrder() {
         {"LabelBar1",         Button,       "{}",                  nullptr,                            "ImageCommand3"},
         {"LabelBar2",         Button,       "{}",                  nullptr,                            "ImageCommand3"},
         // Reels, left to right
-        {"ImageNumber1",      Graphic,      "Барабан 1: {}"},
-        {"ImageNumber2",      Graphic,      "Барабан 2: {}"},
-        {"ImageNumber3",      Graphic,      "Барабан 3: {}"},
+        {"ImageNumber1",      Graphic,      "Барабан 1, {}"},
+        {"ImageNumber2",      Graphic,      "Барабан 2, {}"},
+        {"ImageNumber3",      Graphic,      "Барабан 3, {}"},
         // Display column: the gamble panel lies over the amounts while a prize is offered
         {"Frame5",            Grouping,     "{}"},
         {"Label12",           Text,         "{}"},
-        {"Labelfinalprize",   Text,         "Сумма колец: {}"},
-        {"Imagechanging",     Graphic,      "Портрет: {}"},
+        {"Labelfinalprize",   Text,         "Сумма {} колец"},
+        {"Imagechanging",     Graphic,      "Портрет {}"},
         {"ImageCommand7",     Button,       "Пробить",             "Удвоить выигрыш или потерять его", "ImageCommand8 ImageCommand1 ImageCommand3"},
-        {"ImageCommand8",     Button,       "Деньги",              "Забрать выигрыш в деньги; клавиша В зачислит его сразу", "ImageCommand1 ImageCommand3"},
+        {"ImageCommand8",     Button,       "Деньги",              "Забрать выигрыш в деньги. Клавиша В зачислит его сразу", "ImageCommand1 ImageCommand3"},
         {"Frame1",            Grouping,     "{}"},
-        {"LabelPrize",        Text,         "Выигрыш: {} колец",   "Пока выигрыш зачисляется, щелчок или клавиша В зачисляет его сразу"},
-        {"Frame10",           Grouping,     "{}"},
+        {"LabelPrize",        Text,         "Выигрыш {} колец",    "Пока выигрыш зачисляется, щелчок или клавиша В зачисляет его сразу"},
+        {"Frame10",           Grouping,     "Ставка, курс"},
         {"LabelBetMinus",     Button,       "Уменьшить ставку",    nullptr,                            "LabelBetPlus ImageCommand1 ImageCommand3"},
-        {"LabelBet",          Text,         "Ставка (курс): {} $"},
+        {"LabelBet",          Text,         "Ставка {} долларов за кольцо"},
         {"LabelBetPlus",      Button,       "Увеличить ставку",    nullptr,                            "LabelBetMinus ImageCommand1 ImageCommand3"},
         {"Frame2",            Grouping,     "{}"},
-        {"LabelCredit",       Text,         "Деньги: {} $"},
+        {"LabelCredit",       Text,         "Деньги {} долларов"},
         {"Frame3",            Grouping,     "{}"},
-        {"Label6",            Text,         "{}"},
+        {"Label6",            Text,         Rules},
         // Command row
         {"ImageCommand1",     Button,       "Бросить кольцо",      nullptr,                            "ImageCommand8 ImageCommand3"},
         {"ImageNewGame",      Button,       "Новая игра",          nullptr,                            "ImageCommand3"},
         // Picture area and right column
         {"Image16",           Graphic,      "Таблица выигрышей",   "{}"},
         {"Label2",            Text,         "{}"},
-        {"Label3",            Text,         "{}"},
+        {"Label3",            Text,         AdvertStrip},
         {"Label9",            Text,         "{}"},
-        {"Label4",            Text,         "{}"},
-        {"Label10",           Text,         "{}"},
+        {"Label4",            Text,         AdvertColumn},
+        {"Label10",           Text,         Version},
     };
     // clang-format on
     return rows;

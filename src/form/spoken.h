@@ -41,26 +41,47 @@ inline constexpr std::array<const char*, 10> SymbolNames = {
 inline constexpr const char* HeroName = "Зорво";
 inline constexpr const char* RivalName = "Соперник";
 
-// The words of what the game says aloud when a result is known, one sentence a part.
+// A number's unit in the three forms Russian counts with: 1 кольцо, 2 кольца, 5 колец,
+// 11 колец, 21 кольцо.
+struct Unit {
+    const char* one;
+    const char* few;
+    const char* many;
+};
+inline constexpr Unit Rings{" кольцо", " кольца", " колец"};
+inline constexpr Unit Dollars{" доллар", " доллара", " долларов"};
+// After "{}" in a name or description, a unit in its "many" form is said in the form the number
+// asks for.
+inline constexpr std::array<const Unit*, 2> Units{&Rings, &Dollars};
+
+// The words of what the game says aloud when a result is known, one sentence a part. They are
+// written for the ear: a synthesiser at its default punctuation level spells out a colon, a
+// dollar sign, a bracket or a hyphen, so none of them is used; a name or a number follows its
+// word after a space.
 namespace notice {
-inline constexpr const char* Reels = "Барабаны: ";
+inline constexpr const char* Reels = "Барабаны ";
+inline constexpr const char* UnknownSymbol = "неизвестная картинка";
 inline constexpr const char* NoWin = "Выигрыша нет";
-inline constexpr const char* Win = "Выигрыш: ";
-inline constexpr const char* Money = "Деньги: ";
-inline constexpr const char* Dollars = " $";
-inline constexpr const char* Bet = "Ставка: ";
+inline constexpr const char* Win = "Выигрыш ";
+inline constexpr const char* Money = "Деньги ";
+inline constexpr const char* Bet = "Ставка ";
 inline constexpr const char* Doubled = "! Выигрыш удвоен";  // after the hero's name
 inline constexpr const char* Lost = ". Выигрыш потерян";    // after the rival's name
-inline constexpr const char* Stake = "Сумма колец: ";
+inline constexpr const char* Stake = "Сумма ";
 inline constexpr const char* Paid = "Выигрыш зачислен";
-inline constexpr const char* Bought = "Куплено: ";
+inline constexpr const char* PayoutLeft = "Выплата идёт, осталось ";
+inline constexpr const char* Bought = "Куплено ";
+inline constexpr const char* NothingMarked = "Ничего не выбрано";
+inline constexpr const char* Unavailable = "Недоступно";
+inline constexpr const char* Price = "Цена ";
+inline constexpr const char* ShopOpened = "Магазин открыт";
+inline constexpr const char* ShopClosed = "Магазин закрыт";
+inline constexpr const char* GivenBack = "Пароль подошёл, возвращено ";
+inline constexpr const char* WrongPassword = "Пароль не подошёл";
+inline constexpr const char* Chosen = "Выбрано ";
 inline constexpr const char* NewGame = "Новая игра";
 inline constexpr const char* SoundOn = "Звук включён";
 inline constexpr const char* SoundOff = "Звук выключен";
-// A number of rings as Russian counts them: 1 кольцо, 2 кольца, 5 колец, 21 кольцо.
-inline constexpr const char* RingOne = " кольцо";
-inline constexpr const char* RingFew = " кольца";
-inline constexpr const char* RingMany = " колец";
 }  // namespace notice
 
 }  // namespace yolkanto::spoken

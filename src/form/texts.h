@@ -35,6 +35,9 @@ inline constexpr const char* Credits = "Разработчики Yolkanto, де�
 inline constexpr const char* StartingCredit = "100";
 inline constexpr const char* StartingBet = "5";
 
+// What the password box holds until the player types: a hint, not a password.
+inline constexpr const char* PasswordHint = "Для пароля";
+
 inline constexpr const char* GameOver = "Игра закончена!";
 
 // The tip over the prize while it counts.

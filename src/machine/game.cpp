@@ -85,4 +85,13 @@ void Game::character(const std::string& text) {
     narration.say(sounds.muted() ? spoken::notice::SoundOff : spoken::notice::SoundOn);
 }
 
+void Game::press(Key key) {
+    Element* focus = keyboard.focus();
+    bool clicks = key == Key::Space || key == Key::Return;
+    if (clicks && focus && focus->kind() == Kind::Option && !focus->Enabled && keyboard.canHold(*focus) &&
+        !dispatcher.busy())
+        narration.refused(static_cast<OptionButton&>(*focus));
+    keyboard.press(key);
+}
+
 }  // namespace yolkanto

@@ -2,12 +2,16 @@
 // known, in the game's own words.
 #include "machine/narration.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "form/spoken.h"
 #include "form/tags.h"
+#include "form/texts.h"
+#include "form/themes.h"
 #include "game/evaluation.h"
 #include "game/phases.h"
+#include "machine/counts.h"
+#include "machine/spoken_names.h"
 #include "platform/number_text.h"
 #include "shop/catalogue.h"
 
@@ -17,11 +21,24 @@ namespace {
 
 using namespace spoken::notice;
 
+// A long payout says what it still holds this often, and no more often: 240 rings count for
+// 24 seconds.
+constexpr std::int64_t RingsLeftEvery = 10000;
+
+std::string dollars(const std::string& amount) { return dollarsText(readNumber(amount)); }
+
 // The money as the window shows it: an amount in dollars, or the game-over text in its place.
 std::string moneyText(Form1& f) {
     const std::string& caption = f.moneyLabel.Caption;
     if (!readStrictNumber(caption)) return caption;
-    return Money + caption + Dollars;
+    return Money + dollars(caption);
+}
+
+// The element's name as a screen reader says it, in the words of the reading-order table.
+std::string nameOf(Form1& f, const Element& e) {
+    auto& rows = spoken::readingOrder();
+    auto row = std::ranges::find_if(rows, [&e](auto& r) { return e.name() == r.element; });
+    return spokenName(f, *row);
 }
 
 std::string spinResult(Form1& f) {
@@ -29,7 +46,8 @@ std::string spinResult(Form1& f) {
                                                  symbolShown(f, f.reel3Result)};
     std::string text = Reels;
     for (size_t reel = 0; reel < symbols.size(); ++reel)
-        text += std::string(reel ? ", " : "") + (symbols[reel] ? spoken::SymbolNames[*symbols[reel]] : "?");
+        text += std::string(reel ? ", " : "") +
+                (symbols[reel] ? spoken::SymbolNames[*symbols[reel]] : UnknownSymbol);
     auto prize = prizeFor(symbols);
     text += ". " + (prize ? Win + ringsText(*prize) : std::string(NoWin));
     return text + ". " + moneyText(f);
@@ -39,60 +57,123 @@ std::string gambleOutcome(Form1& f, double stakeBefore) {
     double now = readNumber(f.stakeLabel.Caption);
     std::string outcome =
         now > stakeBefore ? std::string(spoken::HeroName) + Doubled : std::string(spoken::RivalName) + Lost;
-    return outcome + ". " + Stake + f.stakeLabel.Caption.get();
+    return outcome + ". " + Stake + ringsText(now);
 }
 
 std::string purchase(Form1& f) {
     for (auto& entry : Catalogue)
         if ((f.*entry.option).Value)
-            return Bought + (f.*entry.item).Caption.get() + ". " + Money + f.shopMoneyLabel.Caption.get() +
-                   Dollars;
+            return Bought + nameOf(f, f.*entry.item) + ". " + Money + dollars(f.shopMoneyLabel.Caption);
     return {};
+}
+
+std::string unavailable(const OptionButton& ware) {
+    return std::string(Unavailable) + ". " + Price + dollars(ware.Tag);
+}
+
+// What the shop and the bought panel hold that a click puts in force.
+bool isDecoration(Form1& f, const Element& e) {
+    for (auto theme : Themes)
+        if (&e == &(f.*theme->item)) return true;
+    for (auto style :
+         {&f.traditionalItem, &f.inscriptionsItem, &f.advanceItem, &f.coolItem, &f.bangItem, &f.superItem})
+        if (&e == style) return true;
+    return false;
+}
+
+// Something the player typed, not the hint the box starts with.
+bool passwordTyped(Form1& f) {
+    const std::string& text = f.passwordBox.Text;
+    return !text.empty() && text != texts::PasswordHint;
+}
+
+bool passwordOfAnItem(Form1& f) {
+    return std::ranges::any_of(
+        Catalogue, [&f](auto& entry) { return f.passwordBox.Text.get() == (f.*entry.item).Tag.get(); });
 }
 
 }  // namespace
 
-std::string ringsText(double rings) {
-    auto whole = static_cast<long long>(std::fabs(rings));
-    long long lastTwo = whole % 100, last = whole % 10;
-    const char* unit = (lastTwo >= 11 && lastTwo <= 14) ? RingMany
-                       : last == 1                      ? RingOne
-                       : (last >= 2 && last <= 4)       ? RingFew
-                                                        : RingMany;
-    return writeNumber(rings) + unit;
-}
-
-Narration::Narration(Form1& f, Dispatcher& d) : f_(f) {
+Narration::Narration(Form1& f, Dispatcher& d) : f_(f), d_(d) {
     remember();
     d.afterChanges([this](Element& source) { heard(source); });
+    d.afterQuietClicks([this](Element& source) { heard(source); });
 }
+
+void Narration::refused(const OptionButton& ware) { say(unavailable(ware)); }
 
 void Narration::heard(Element& source) {
     Form1& f = f_;
     if (&source == &f.judgeTimer && awaitingJudgement_ && !resultAwaitingJudgement(f)) {
-        said_.push_back(spinResult(f));
+        say(spinResult(f));
     } else if ((&source == &f.betUpArrow || &source == &f.betDownArrow) && f.betLabel.Caption.get() != bet_) {
-        said_.push_back(Bet + f.betLabel.Caption.get() + Dollars);
+        say(Bet + dollars(f.betLabel.Caption));
     } else if (&source == &f.gambleTimer && f.stakeLabel.Caption.get() != stake_) {
-        said_.push_back(gambleOutcome(f, readNumber(stake_)));
+        say(gambleOutcome(f, readNumber(stake_)));
     } else if (&source == &f.payoutTimer) {
-        // A count says the money once, when its last ring is in; a count of nothing says nothing.
-        if (f.payoutTimer.Enabled)
-            paying_ = true;
-        else if (std::exchange(paying_, false))
-            said_.push_back(std::string(Paid) + ". " + moneyText(f));
+        heardPayoutTick();
     } else if (&source == &f.prizeLabel) {
         // The rest taken at once: said as the count's end.
         if (std::exchange(paying_, false) || readNumber(prize_) > 0)
-            said_.push_back(std::string(Paid) + ". " + moneyText(f));
-    } else if (&source == &f.buyButton && f.shopMoneyLabel.Caption.get() != shopMoney_) {
-        said_.push_back(purchase(f));
+            say(std::string(Paid) + ". " + moneyText(f));
+    } else if (&source == &f.shopButton) {
+        heardShopButton();
+    } else if (&source == &f.exitButton && shopOpen_ && !f.shopPanel.Visible) {
+        say(std::string(ShopClosed) + ". " + moneyText(f));
+    } else if (&source == &f.buyButton) {
+        heardBuy();
+    } else if (isDecoration(f, source)) {
+        say(Chosen + nameOf(f, source));
     } else if (&source == &f.newGameButton && newGameTag_ == tags::Unlocked) {
         paying_ = false;
-        said_.push_back(std::string(NewGame) + ". " + moneyText(f) + ". " + Bet + f.betLabel.Caption.get() +
-                        Dollars);
+        say(std::string(NewGame) + ". " + moneyText(f) + ". " + Bet + dollars(f.betLabel.Caption));
     }
     remember();
+}
+
+// A count says the money once, when its last ring is in, and a long one what it still holds
+// every ten seconds on the way; a count of nothing says nothing.
+void Narration::heardPayoutTick() {
+    if (!f_.payoutTimer.Enabled) {
+        if (std::exchange(paying_, false)) say(std::string(Paid) + ". " + moneyText(f_));
+        return;
+    }
+    if (!std::exchange(paying_, true)) {
+        ringsLeftToldAt_ = d_.now();
+        return;
+    }
+    double left = readNumber(f_.prizeLabel.Caption);
+    if (left > 0 && d_.now() - ringsLeftToldAt_ >= RingsLeftEvery) {
+        say(PayoutLeft + ringsText(left));
+        ringsLeftToldAt_ = d_.now();
+    }
+}
+
+// The shop opening, and what the password in the box gave back.
+void Narration::heardShopButton() {
+    Form1& f = f_;
+    if (!shopOpen_ && f.shopPanel.Visible) say(std::string(ShopOpened) + ". " + moneyText(f));
+    bool givenBack = false;
+    for (size_t i = 0; i < Catalogue.size(); ++i) {
+        auto& item = f.*Catalogue[i].item;
+        if (item.Visible && !owned_[i]) {
+            say(GivenBack + nameOf(f, item));
+            givenBack = true;
+        }
+    }
+    if (!givenBack && passwordTyped(f) && !passwordOfAnItem(f)) say(WrongPassword);
+}
+
+// A purchase, or why Купить! bought nothing: the first marked ware is the one it tries.
+void Narration::heardBuy() {
+    Form1& f = f_;
+    if (f.shopMoneyLabel.Caption.get() != shopMoney_) return say(purchase(f));
+    auto marked =
+        std::ranges::find_if(Catalogue, [&f](auto& entry) { return (f.*entry.option).Value.get(); });
+    if (marked == Catalogue.end() || !(f.*marked->option).Visible)
+        say(NothingMarked);
+    else if (!(f.*marked->option).Enabled)
+        refused(f.*marked->option);
 }
 
 void Narration::remember() {
@@ -102,6 +183,9 @@ void Narration::remember() {
     prize_ = f_.prizeLabel.Caption;
     shopMoney_ = f_.shopMoneyLabel.Caption;
     newGameTag_ = f_.newGameButton.Tag;
+    shopOpen_ = f_.shopPanel.Visible;
+    owned_.clear();
+    for (auto& entry : Catalogue) owned_.push_back((f_.*entry.item).Visible);
 }
 
 }  // namespace yolkanto

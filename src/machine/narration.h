@@ -2,6 +2,7 @@
 // known, in the game's own words.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,22 +18,29 @@ public:
 
     // Words that no change of the game says, such as the answer to a key.
     void say(std::string words) { said_.push_back(std::move(words)); }
+    // A press on a ware the money does not cover, which changes nothing: it is unavailable, at
+    // its price.
+    void refused(const OptionButton& ware);
     // What was said since the last call, oldest first.
     std::vector<std::string> take() { return std::exchange(said_, {}); }
 
 private:
     // After each event that changed the game: what it settled, compared with what the last one left.
     void heard(Element& source);
+    void heardPayoutTick();
+    void heardShopButton();
+    void heardBuy();
     void remember();
 
     Form1& f_;
+    Dispatcher& d_;
     std::vector<std::string> said_;
     bool awaitingJudgement_ = false;
-    bool paying_ = false;  // a payout has counted at least one ring
+    bool paying_ = false;               // a payout has counted at least one ring
+    std::int64_t ringsLeftToldAt_ = 0;  // when a long payout last said what it still holds
+    bool shopOpen_ = false;
+    std::vector<bool> owned_;  // by catalogue entry: its item shown
     std::string bet_, stake_, prize_, shopMoney_, newGameTag_;
 };
-
-// "1 кольцо", "2 кольца", "5 колец".
-std::string ringsText(double rings);
 
 }  // namespace yolkanto

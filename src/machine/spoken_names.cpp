@@ -8,6 +8,7 @@
 #include "game/evaluation.h"
 #include "game/phases.h"
 #include "game/prize_table.h"
+#include "machine/counts.h"
 #include "platform/number_text.h"
 #include "platform/trimmed.h"
 
@@ -46,27 +47,35 @@ std::string liveWords(Form1& f, Element& e) {
     return {};
 }
 
+// A number and the unit after "{}", the unit in the form the number asks for.
+std::string withUnit(double number, std::string_view after) {
+    for (auto unit : spoken::Units)
+        if (after.starts_with(unit->many))
+            return countText(number, *unit) + std::string(after.substr(std::string_view(unit->many).size()));
+    return writeNumber(number) + std::string(after);
+}
+
 // "{}" takes the words; a unit after it only follows a number, and with no words at all the
 // name ends before "{}".
 std::string fill(std::string_view pattern, const std::string& words) {
     auto at = pattern.find("{}");
     if (at == std::string_view::npos) return std::string(pattern);
     auto before = pattern.substr(0, at), after = pattern.substr(at + 2);
-    if (words.empty()) return trimmed(before.substr(0, before.find_last_not_of(": ") + 1));
-    bool isNumber = readStrictNumber(words).has_value();
-    return std::string(before) + words + (isNumber ? std::string(after) : "");
+    if (words.empty()) return trimmed(before.substr(0, before.find_last_not_of(", ") + 1));
+    auto number = readStrictNumber(words);
+    return std::string(before) + (number ? withUnit(*number, after) : words);
 }
 
 Element& elementOf(Form1& f, const spoken::Row& row) { return *f.find(row.element); }
 
-// Each row as the reels would show it, left to right: "Зорво, Зорво: 50 колец".
+// Each row as the reels would show it, left to right, a sentence a row: "Зорво, Зорво, 50 колец".
 std::string prizeRows() {
     std::string rows;
     for (auto& row : PrizeTable) {
-        if (!rows.empty()) rows += "; ";
+        if (!rows.empty()) rows += ". ";
         for (int reel = 0; reel < row.reels; ++reel)
-            rows += std::string(reel ? ", " : "") + spoken::SymbolNames[row.symbol];
-        rows += ": " + std::to_string(row.prize) + " колец";
+            rows += std::string(spoken::SymbolNames[row.symbol]) + ", ";
+        rows += ringsText(row.prize);
     }
     return rows;
 }

@@ -10,9 +10,9 @@
 
 namespace yolkanto {
 
-// The row's name with the element's live words: "Деньги: 95 $", "Барабан 1: Кольцо".
+// The row's name with the element's live words: "Деньги 95 долларов", "Барабан 1, Кольцо".
 std::string spokenName(Form1& f, const spoken::Row& row);
-// The row's description with the element's Tag ("Цена: 1000 $"); empty when it has none.
+// The row's description with the element's Tag ("Цена 1000 долларов"); empty when it has none.
 std::string spokenDescription(Form1& f, const spoken::Row& row);
 
 }  // namespace yolkanto

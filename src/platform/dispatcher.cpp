@@ -79,6 +79,7 @@ void Dispatcher::click(Element& element) {
     auto handler = clicks_.find(&element);
     bool isOption = element.kind() == Kind::Option;
     if (!isOption && handler == clicks_.end()) return;
+    auto revision = model_.revision();
     deliver(
         element,
         [&] {
@@ -86,6 +87,8 @@ void Dispatcher::click(Element& element) {
             if (handler != clicks_.end()) handler->second();
         },
         AfterAllTimers);
+    if (model_.revision() == revision)
+        for (auto& observer : quietClickObservers_) observer(element);
 }
 
 void Dispatcher::type(TextBox& box, const std::string& text) {

@@ -31,6 +31,9 @@ public:
     // window for the load); observers read the model and never write it.
     using Observer = std::function<void(Element& source)>;
     void afterChanges(Observer observer) { observers_.push_back(std::move(observer)); }
+    // Called after a click that a handler answered and that changed nothing: the player still
+    // acted, and one who cannot see the window wants to know that nothing came of it.
+    void afterQuietClicks(Observer observer) { quietClickObservers_.push_back(std::move(observer)); }
 
     // Ticks that change nothing park their timer until the model changes; off, every tick
     // is delivered. Both give the same game.
@@ -93,6 +96,7 @@ private:
     Handler load_;
     std::unordered_map<const Element*, Handler> clicks_;
     std::vector<Observer> observers_;
+    std::vector<Observer> quietClickObservers_;
     std::vector<Slot> slots_;
     std::int64_t now_ = 0;
     // Ticks before this moment are late because nobody had to wake up for them, not because

@@ -257,7 +257,7 @@ void GameWindow::pressed(Element& element) {
 
 void GameWindow::keyed(Key key) {
     catchUp();
-    keyboard_.press(key);
+    game_.press(key);
     afterEvents();
 }
 

@@ -83,13 +83,13 @@ def main():
 
         window = wait_for("the game's window", game_window)
         spin = wait_for("the spin button", lambda: first(window, pyatspi.ROLE_PUSH_BUTTON, "Бросить кольцо"))
-        credit = wait_for("the credit", lambda: first(window, pyatspi.ROLE_LABEL, "Деньги: 100 $"))
+        credit = wait_for("the credit", lambda: first(window, pyatspi.ROLE_LABEL, "Деньги 100 долларов"))
         action = spin.queryAction()
         presses = [i for i in range(action.nActions) if action.getName(i).lower() == "press"]
         if not presses:
             sys.exit("the spin button has no press action")
         action.doAction(presses[0])
-        wait_for("the credit to read 95", lambda: credit.name == "Деньги: 95 $")
+        wait_for("the credit to read 95", lambda: credit.name == "Деньги 95 долларов")
         wait_for("the spin button to be unavailable",
                  lambda: not spin.getState().contains(pyatspi.STATE_ENABLED))
         print("pressed", spin.name, "by AT-SPI; the credit reads", credit.name)

@@ -117,7 +117,7 @@ TEST_F(AccessibleTree, AtTheStartTheWindowReadsInOrderWithRolesNamesAndStates) {
         "graphic: Барабан 3",
         "group: Режим пробивания [invisible]",
         "group: Выигрыш",
-        "group: Ставка (курс)",
+        "group: Ставка, курс",
         "group: Деньги",
         "group: Правила игры",
         "button: Бросить кольцо",
@@ -127,12 +127,12 @@ TEST_F(AccessibleTree, AtTheStartTheWindowReadsInOrderWithRolesNamesAndStates) {
     EXPECT_EQ(std::vector(top.begin(), top.begin() + expected.size()), expected);
 
     const std::pair<std::string, std::string> cases[][1] = {
-        {{"text", "Деньги: 100 $"}},
-        {{"text", "Ставка (курс): 5 $"}},
-        {{"text", "Выигрыш: 0 колец (Пока выигрыш зачисляется, щелчок или клавиша В зачисляет его сразу)"}},
+        {{"text", "Деньги 100 долларов"}},
+        {{"text", "Ставка 5 долларов за кольцо"}},
+        {{"text", "Выигрыш 0 колец (Пока выигрыш зачисляется, щелчок или клавиша В зачисляет его сразу)"}},
         {{"button", "Уменьшить ставку [unavailable]"}},
         {{"button", "Увеличить ставку"}},
-        {{"radio", "Zorvo (1000$) (Цена: 1000 $) [invisible]"}},
+        {{"radio", "Zorvo, New Year (Цена 1000 долларов) [invisible]"}},
         {{"button", "Традиционная [invisible]"}},
     };
     for (auto& [c] : cases) {
@@ -145,19 +145,19 @@ TEST_F(AccessibleTree, AtTheStartTheWindowReadsInOrderWithRolesNamesAndStates) {
     ASSERT_EQ(group->childCount(), 3);
     EXPECT_EQ(group->child(1)->parent(), group);
     EXPECT_EQ(root()->indexOfChild(group), 8);
-    EXPECT_EQ(find("text", "Деньги: 100")->actionInterface(), nullptr);
+    EXPECT_EQ(find("text", "Деньги 100")->actionInterface(), nullptr);
     auto prizes = find("graphic", "Таблица выигрышей")->text(QAccessible::Description).toStdString();
-    EXPECT_TRUE(prizes.starts_with("Кольцо, Кольцо, Кольцо: 100 колец; BAR, BAR, BAR: 250 колец;")) << prizes;
-    EXPECT_TRUE(prizes.ends_with("; Зорво: 25 колец; Кольцо: 15 колец")) << prizes;
+    EXPECT_TRUE(prizes.starts_with("Кольцо, Кольцо, Кольцо, 100 колец. BAR, BAR, BAR, 250 колец.")) << prizes;
+    EXPECT_TRUE(prizes.ends_with(". Зорво, 25 колец. Кольцо, 15 колец")) << prizes;
 }
 
 TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWhenJudged) {
     game.draw({0, 0, 2});
     press("button", "Бросить кольцо");
-    EXPECT_EQ(say("text", "Деньги"), "text: Деньги: 95 $");
+    EXPECT_EQ(say("text", "Деньги"), "text: Деньги 95 долларов");
     EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [unavailable]");
     auto atStart = events();
-    EXPECT_NE(std::ranges::find(atStart, "name Деньги: 95 $"), atStart.end());
+    EXPECT_NE(std::ranges::find(atStart, "name Деньги 95 долларов"), atStart.end());
     EXPECT_NE(std::ranges::find(atStart, "state Бросить кольцо"), atStart.end());
 
     std::vector<std::string> reels;
@@ -166,18 +166,18 @@ TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWh
         for (auto& e : events())
             if (e.starts_with("name Барабан")) reels.push_back(e);
     }
-    EXPECT_EQ(reels, (std::vector<std::string>{"name Барабан 1: Кольцо", "name Барабан 2: Кольцо",
-                                               "name Барабан 3: Спин"}));
+    EXPECT_EQ(reels, (std::vector<std::string>{"name Барабан 1, Кольцо", "name Барабан 2, Кольцо",
+                                               "name Барабан 3, Спин"}));
 
     // The win: the prize, the gamble panel with its stake, portrait and buttons.
     EXPECT_EQ(say("text", "Выигрыш"),
-              "text: Выигрыш: 30 колец (Пока выигрыш зачисляется, щелчок или клавиша В зачисляет его сразу) "
+              "text: Выигрыш 30 колец (Пока выигрыш зачисляется, щелчок или клавиша В зачисляет его сразу) "
               "[covered]");
     EXPECT_EQ(say("group", "Режим"), "group: Режим пробивания");
-    EXPECT_EQ(say("text", "Сумма колец"), "text: Сумма колец: 30");
+    EXPECT_EQ(say("text", "Сумма"), "text: Сумма 30 колец");
     EXPECT_EQ(say("button", "Пробить"), "button: Пробить (Удвоить выигрыш или потерять его)");
     EXPECT_EQ(say("button", "Деньги"),
-              "button: Деньги (Забрать выигрыш в деньги; клавиша В зачислит его сразу)");
+              "button: Деньги (Забрать выигрыш в деньги. Клавиша В зачислит его сразу)");
     EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [unavailable]");
     EXPECT_EQ(say("button", "Увеличить ставку"), "button: Увеличить ставку [unavailable covered]");
 
@@ -186,23 +186,23 @@ TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWh
     wait(99);
     EXPECT_EQ(say("graphic", "Портрет"), "graphic: Портрет");
     press("button", "Пробить");
-    EXPECT_EQ(say("graphic", "Портрет"), "graphic: Портрет: Зорво");
+    EXPECT_EQ(say("graphic", "Портрет"), "graphic: Портрет Зорво");
     EXPECT_EQ(say("button", "Пробить"), "button: Пробить (Удвоить выигрыш или потерять его) [unavailable]");
     wait(1500);
-    EXPECT_EQ(say("text", "Сумма колец"), "text: Сумма колец: 60");
+    EXPECT_EQ(say("text", "Сумма"), "text: Сумма 60 колец");
     auto resolved = events();
-    EXPECT_NE(std::ranges::find(resolved, "name Сумма колец: 60"), resolved.end());
+    EXPECT_NE(std::ranges::find(resolved, "name Сумма 60 колец"), resolved.end());
 }
 
 TEST_F(AccessibleTree, GameOverIsSaidInPlaceOfTheCredit) {
     for (int i = 0; i < 19; ++i) press("button", "Увеличить ставку");
-    EXPECT_EQ(say("text", "Ставка"), "text: Ставка (курс): 100 $");
+    EXPECT_EQ(say("text", "Ставка"), "text: Ставка 100 долларов за кольцо");
     game.draw({3, 4, 5});
     press("button", "Бросить кольцо");
     wait(1501);
-    EXPECT_EQ(say("text", "Деньги"), "text: Деньги: Игра закончена!");
+    EXPECT_EQ(say("text", "Деньги"), "text: Деньги Игра закончена!");
     EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [unavailable]");
-    EXPECT_EQ(say("graphic", "Барабан 3"), "graphic: Барабан 3: Грумбо");
+    EXPECT_EQ(say("graphic", "Барабан 3"), "graphic: Барабан 3, Грумбо");
 }
 
 TEST_F(AccessibleTree, TheOpenShopListsItsItemsWithPricesAndStates) {
@@ -212,21 +212,23 @@ TEST_F(AccessibleTree, TheOpenShopListsItsItemsWithPricesAndStates) {
     ASSERT_NE(shop, nullptr);
     std::vector<std::string> items;
     for (int i = 0; i < shop->childCount(); ++i) items.push_back(said(shop->child(i)));
+    // The help is said in its spoken form, read word for word elsewhere.
+    ASSERT_TRUE(items.front().starts_with("text: Вы в магазине! Здесь можно купить")) << items.front();
     std::vector<std::string> expected = {
-        "text: " + std::string(f.shopHelp.Caption.get()),
+        items.front(),
         "text: Темы",
-        "radio: Zorvo (1000$) (Цена: 1000 $) [unavailable]",
-        "radio: Электрическая (1500$) (Цена: 1500 $) [unavailable]",
-        "radio: Shadow (2500$) (Цена: 2500 $) [unavailable]",
-        "radio: Ледяная (5000$) (Цена: 5000 $) [unavailable]",
-        "radio: Super Zorvo (10000$) (Цена: 10000 $) [unavailable]",
+        "radio: Zorvo, New Year (Цена 1000 долларов) [unavailable]",
+        "radio: Электрическая (Цена 1500 долларов) [unavailable]",
+        "radio: Shadow (Цена 2500 долларов) [unavailable]",
+        "radio: Ледяная (Цена 5000 долларов) [unavailable]",
+        "radio: Super Zorvo (Цена 10000 долларов) [unavailable]",
         "text: Барабаны",
-        "radio: Надписи (50000$) (Цена: 50000 $) [unavailable]",
-        "radio: Zorvo Advance 2 (100000$) (Цена: 100000 $) [unavailable]",
+        "radio: Надписи (Цена 50000 долларов) [unavailable]",
+        "radio: Zorvo Advance 2 (Цена 100000 долларов) [unavailable]",
         "text: Мигание",
-        "radio: Bang! (2500$) (Цена: 2500 $) [unavailable]",
-        "radio: Super! (5000$) (Цена: 5000 $) [unavailable]",
-        "text: Деньги: 100 $",
+        "radio: Bang! (Цена 2500 долларов) [unavailable]",
+        "radio: Super! (Цена 5000 долларов) [unavailable]",
+        "text: Деньги 100 долларов",
         "button: Купить!",
         "button: Выход",
     };
@@ -244,23 +246,23 @@ TEST_F(AccessibleTree, TheOpenShopListsItsItemsWithPricesAndStates) {
     EXPECT_EQ(say("group", "Магазин"), "group: Магазин [invisible]");
 }
 
-TEST_F(AccessibleTree, TheRulesAreReadWithoutTheDisplaysHyphens) {
+TEST_F(AccessibleTree, TheRulesAreReadInWordsWithoutTheDisplaysHyphensOrSigns) {
     auto rules = find("group", "Правила")->child(0)->text(QAccessible::Name).toStdString();
-    for (auto whole :
-         {"Вы получите деньги", "кол-во долларов по курсу", "минимум - 5$", "На выигранные деньги"})
+    for (auto whole : {"Вы получите деньги", "самое меньшее 5 долларов за кольцо", "На выигранные деньги"})
         EXPECT_NE(rules.find(whole), std::string::npos) << whole << " in: " << rules;
-    EXPECT_EQ(rules.find("- "), rules.find("- 5$")) << rules;
+    for (auto sign : {"-", "$", "(", "\""})
+        EXPECT_EQ(rules.find(sign), std::string::npos) << sign << " in: " << rules;
 }
 
 TEST_F(AccessibleTree, WhatComesIntoSightOrLeavesItIsTold) {
     events();
     press("button", "Магазин");
     auto opened = events();
-    for (auto e : {"show Zorvo (1000$)", "show Купить!", "hide Бросить кольцо", "hide Увеличить ставку"})
+    for (auto e : {"show Zorvo, New Year", "show Купить!", "hide Бросить кольцо", "hide Увеличить ставку"})
         EXPECT_NE(std::ranges::find(opened, e), opened.end()) << e;
     press("button", "Выход");
     auto closed = events();
-    for (auto e : {"hide Zorvo (1000$)", "hide Купить!", "show Бросить кольцо", "show Увеличить ставку"})
+    for (auto e : {"hide Zorvo, New Year", "hide Купить!", "show Бросить кольцо", "show Увеличить ставку"})
         EXPECT_NE(std::ranges::find(closed, e), closed.end()) << e;
 }
 
@@ -270,14 +272,15 @@ TEST_F(AccessibleTree, WhatTheGameSaysIsANotificationShownWithItsWordsLast) {
     wait(1501);
     auto judged = events();
     ASSERT_FALSE(judged.empty());
-    EXPECT_EQ(judged.back(), "show Барабаны: Помпель, Лирра, Грумбо. Выигрыша нет. Деньги: 95 $");
+    EXPECT_EQ(judged.back(), "show Барабаны Помпель, Лирра, Грумбо. Выигрыша нет. Деньги 95 долларов");
     EXPECT_EQ(accessible.notice()->role(), QAccessible::Notification);
     press("button", "Увеличить ставку");
     auto raised = events();
     ASSERT_GE(raised.size(), 2u);
-    EXPECT_EQ(std::vector(raised.end() - 2, raised.end()),
-              (std::vector<std::string>{"hide Барабаны: Помпель, Лирра, Грумбо. Выигрыша нет. Деньги: 95 $",
-                                        "show Ставка: 10 $"}));
+    EXPECT_EQ(
+        std::vector(raised.end() - 2, raised.end()),
+        (std::vector<std::string>{"hide Барабаны Помпель, Лирра, Грумбо. Выигрыша нет. Деньги 95 долларов",
+                                  "show Ставка 10 долларов"}));
 }
 
 }  // namespace

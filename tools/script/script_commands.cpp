@@ -121,7 +121,7 @@ void key(Scenario& s, Arguments& a) {
     a.end();
     auto& game = s.host().game();
     if (auto key = keyNamed(name))
-        game.keyboard.press(*key);
+        game.press(*key);
     else if (isOneCharacter(name))
         game.character(name);
     else

@@ -19,12 +19,21 @@ BUTTON = "нажимаемая кнопка"
 UNAVAILABLE = "неактивно"
 NOTICE = "уведомление "
 
-MONEY = re.compile(r"Деньги: (\d+) \$")
-BET = re.compile(r"Ставка: (\d+) \$")
+MONEY = re.compile(r"Деньги (\d+) доллар")
+BET = re.compile(r"Ставка (\d+) доллар")
 GAME_OVER = "Игра закончена!"
 PAYOUT_SECONDS_PER_RING = 0.1  # the payout counts one ring into the credit every 100 ms
-RESULT = re.compile(r"^уведомление Барабаны: .+?\. (?P<win>Выигрыш: (?P<rings>\d+) кол\w+|Выигрыша нет)\. "
-                    r"(?:Деньги: (?P<money>\d+) \$|(?P<over>" + GAME_OVER + "))$")
+RESULT = re.compile(r"^уведомление Барабаны .+?\. (?P<win>Выигрыш (?P<rings>\d+) кол\w+|Выигрыша нет)\. "
+                    r"(?:Деньги (?P<money>\d+) доллар\w*|(?P<over>" + GAME_OVER + "))$")
+PAYOUT_LEFT = NOTICE + "Выплата идёт, осталось"
+
+
+def dollars(amount):
+    """An amount as the game says it, the unit in the form Russian counts with."""
+    last_two, last = amount % 100, amount % 10
+    unit = ("долларов" if 11 <= last_two <= 14 else "доллар" if last == 1
+            else "доллара" if 2 <= last <= 4 else "долларов")
+    return "%d %s" % (amount, unit)
 
 
 class Game:
@@ -193,7 +202,7 @@ class Game:
         self.step("the payout")
         self.keys("space")
         # A win of a thousand rings takes the payout 100 s, twice that on a busy machine.
-        self.hear_notice("Выигрыш зачислен. Деньги: %d $" % (money + rings * bet),
+        self.hear_notice("Выигрыш зачислен. Деньги " + dollars(money + rings * bet),
                          timeout=STEP_TIMEOUT + 2 * rings * PAYOUT_SECONDS_PER_RING)
         self.hear_focus("Бросить кольцо")
         self.hear_focus_rest("Бросить кольцо")
@@ -204,7 +213,7 @@ class Game:
         self.hear_focus("Увеличить ставку")
         bet = self.bet()
         self.keys("space")
-        self.hear_notice("Ставка: %d $" % (bet + 5))
+        self.hear_notice("Ставка " + dollars(bet + 5))
         self.keys("Tab")
         self.hear_focus("Бросить кольцо")
 
@@ -216,7 +225,7 @@ class Game:
         while (bet := self.bet()) > money:
             since = self.log.mark()
             self.keys("space")
-            self.hear_notice("Ставка: %d $" % (bet - 5), since)
+            self.hear_notice("Ставка " + dollars(bet - 5), since)
         if self.bet() == 5:
             self.hear_focus_rest("Увеличить ставку")
 
@@ -239,20 +248,20 @@ class Game:
     def open_shop_and_hear_it(self):
         self.step("open the shop")
         self.tab_to("Магазин")
-        self.keys("space")
-        self.step("hear every option of the shop")
-        options = ["Zorvo (1000$)", "Электрическая (1500$)", "Shadow (2500$)", "Ледяная (5000$)",
-                   "Super Zorvo (10000$)", "Надписи (50000$)", "Zorvo Advance 2 (100000$)",
-                   "Bang! (2500$)", "Super! (5000$)"]
         money = self.money()
+        self.keys("space")
+        self.hear_notice("Магазин открыт. Деньги " + dollars(money))
+        self.step("hear every option of the shop")
+        options = [("Zorvo, New Year", 1000), ("Электрическая", 1500), ("Shadow", 2500), ("Ледяная", 5000),
+                   ("Super Zorvo", 10000), ("Надписи", 50000), ("Zorvo Advance 2", 100000),
+                   ("Bang!", 2500), ("Super!", 5000)]
         self.keys("Tab")
         self.hear("the password box", lambda t: t.startswith("Пароль"))
-        for option in options:
+        for option, price in options:
             since = self.log.mark()
             self.keys("Tab")
-            price = int(option[option.rindex("(") + 1:-2])
             self.hear("the option " + option, lambda t: t.startswith(option), since)
-            self.hear("its price", lambda t: t == "Цена: %d $" % price, since)
+            self.hear("its price", lambda t: t == "Цена " + dollars(price), since)
             read = " ".join(self.texts(since))
             if (UNAVAILABLE in read) != (price > money):
                 self.fail("the option of %d $ was not read as %s with %d $: '%s'"
@@ -282,7 +291,7 @@ class Game:
         if answers[-1] == "Да":
             self.step("the new game")
             self.keys("space")
-            self.hear_notice("Новая игра. Деньги: 100 $. Ставка: 5 $")
+            self.hear_notice("Новая игра. Деньги 100 долларов. Ставка 5 долларов")
 
     def tab_to(self, name):
         """Tab round to a control, unless the focus is there already."""
@@ -320,12 +329,14 @@ class Game:
         """Each spin, payout and gamble said its one notice, and nothing flooded: a step ends where
         the next key was pressed, so a notice said late would show in the step after it."""
         for name, said in self.transcript:
-            notices = [u.text for u in said if u.text.startswith(NOTICE)]
+            # A long payout says the rings it still holds every ten seconds on the way.
+            left = [u.text for u in said if u.text.startswith(PAYOUT_LEFT)]
+            notices = [u.text for u in said if u.text.startswith(NOTICE) and u.text not in left]
             expected = {"spin": 1, "the payout": 1, "gamble": 1, "raise the bet": 1}.get(name)
             if expected is not None and len(notices) != expected:
                 self.step_name = name
                 raise Failure("step '%s' said %d notices, not %d: %s" % (name, len(notices), expected, notices))
-            if name == "the payout" and len(said) > 4:
+            if name == "the payout" and len(said) > 4 + len(left):
                 raise Failure("the payout flooded: %s" % [u.text for u in said])
 
 
