@@ -24,7 +24,7 @@ BET = re.compile(r"Ставка (\d+) доллар")
 GAME_OVER = "Игра закончена!"
 PAYOUT_SECONDS_PER_RING = 0.1  # the payout counts one ring into the credit every 100 ms
 RESULT = re.compile(r"^уведомление Барабаны .+?\. (?P<win>Выигрыш (?P<rings>\d+) кол\w+|Выигрыша нет)\. "
-                    r"(?:Деньги (?P<money>\d+) доллар\w*|(?P<over>" + GAME_OVER + "))$")
+                    r"(?:Деньги (?P<money>\d+) доллар\w*|(?P<over>" + GAME_OVER + "))\.?$")
 PAYOUT_LEFT = NOTICE + "Выплата идёт, осталось"
 
 
@@ -261,7 +261,7 @@ class Game:
             since = self.log.mark()
             self.keys("Tab")
             self.hear("the option " + option, lambda t: t.startswith(option), since)
-            self.hear("its price", lambda t: t == "Цена " + dollars(price), since)
+            self.hear("its price", lambda t: t.rstrip(".") == "Цена " + dollars(price), since)
             read = " ".join(self.texts(since))
             if (UNAVAILABLE in read) != (price > money):
                 self.fail("the option of %d $ was not read as %s with %d $: '%s'"
