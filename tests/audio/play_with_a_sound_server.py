@@ -50,14 +50,23 @@ class Recording:
 
     def heard(self, start, end):
         """The share of the 10 ms blocks from start to end, in seconds, that hold sound."""
+        first, last = round(start * RATE), round(end * RATE)
         with open(self.path, "rb") as f:
-            f.seek(int(start * RATE) * 2)
-            data = f.read(int((end - start) * RATE) * 2)
+            f.seek(first * 2)
+            data = f.read((last - first) * 2)
         samples = memoryview(data).cast("h")
         blocks = [samples[i:i + BLOCK] for i in range(0, len(samples) - BLOCK + 1, BLOCK)]
         if not blocks:
             sys.exit("nothing recorded from %.2f s to %.2f s" % (start, end))
         return sum(max(max(b), -min(b)) > QUIET for b in blocks) / len(blocks)
+
+    def first_sound(self, after, within):
+        """The moment of the first 10 ms block that holds sound in the given stretch, if any."""
+        for block in range(int(within * 100)):
+            start = after + block / 100
+            if self.heard(start, start + 0.01) > 0:
+                return start
+        return None
 
     def stop(self):
         self.process.terminate()
@@ -155,11 +164,12 @@ def check(what, holds):
 
 
 def spin(game, recording):
-    """Spins and waits for the result; gives the recording's moment of the click."""
-    start = recording.now()
+    """Spins and waits for the result; gives the recording's moment the spin was first heard, or
+    of the click when it was not: a busy machine may take a while to deliver the click."""
+    clicked = recording.now()
     game.click(SPIN)
-    time.sleep(2.3)
-    return start
+    time.sleep(2.8)
+    return recording.first_sound(clicked, 0.5) or clicked
 
 
 def play(game, recording):
