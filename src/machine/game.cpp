@@ -67,8 +67,11 @@ Game::Game(Platform& platform)
     : form(platform),
       dispatcher(form, form, ClientWidth, ClientHeight),
       keyboard(dispatcher, keyPlan(form)),
-      narration(form, dispatcher),
-      sounds(form, dispatcher) {
+      settled(form),
+      narration(form, dispatcher, settled),
+      sounds(form, dispatcher, settled) {
+    // Last of the observers: the narration and the sounds have looked at what the event left.
+    dispatcher.afterChanges([this](Element&) { settled = Settled(form); });
     startTimers(form, dispatcher);
     announcePlay(form, dispatcher);
     announceShop(form, dispatcher);

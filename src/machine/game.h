@@ -6,6 +6,7 @@
 
 #include "form/form1.h"
 #include "machine/narration.h"
+#include "machine/settled.h"
 #include "machine/sounds.h"
 #include "platform/dispatcher.h"
 #include "platform/keyboard.h"
@@ -20,6 +21,8 @@ public:
     Dispatcher dispatcher;
     // The window and the scenario runner share the focus: keys click by the dispatcher's path.
     Keyboard keyboard;
+    // What the last event left, which the narration and the sounds hold each event against.
+    Settled settled;
     // What the game says aloud, for a player who hears it.
     Narration narration;
     // What the game plays, for everyone.

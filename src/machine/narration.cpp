@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "form/spoken.h"
-#include "form/tags.h"
 #include "form/texts.h"
 #include "form/themes.h"
 #include "game/evaluation.h"
@@ -94,8 +93,7 @@ bool passwordOfAnItem(Form1& f) {
 
 }  // namespace
 
-Narration::Narration(Form1& f, Dispatcher& d) : f_(f), d_(d) {
-    remember();
+Narration::Narration(Form1& f, Dispatcher& d, const Settled& before) : f_(f), d_(d), before_(before) {
     d.afterChanges([this](Element& source) { heard(source); });
     d.afterQuietClicks([this](Element& source) { heard(source); });
 }
@@ -104,31 +102,31 @@ void Narration::refused(const OptionButton& ware) { say(unavailable(ware)); }
 
 void Narration::heard(Element& source) {
     Form1& f = f_;
-    if (&source == &f.judgeTimer && awaitingJudgement_ && !resultAwaitingJudgement(f)) {
+    if (&source == &f.judgeTimer && before_.awaitingJudgement && !resultAwaitingJudgement(f)) {
         say(spinResult(f));
-    } else if ((&source == &f.betUpArrow || &source == &f.betDownArrow) && f.betLabel.Caption.get() != bet_) {
+    } else if ((&source == &f.betUpArrow || &source == &f.betDownArrow) &&
+               f.betLabel.Caption.get() != before_.bet) {
         say(Bet + dollars(f.betLabel.Caption));
-    } else if (&source == &f.gambleTimer && f.stakeLabel.Caption.get() != stake_) {
-        say(gambleOutcome(f, readNumber(stake_)));
+    } else if (&source == &f.gambleTimer && f.stakeLabel.Caption.get() != before_.stake) {
+        say(gambleOutcome(f, readNumber(before_.stake)));
     } else if (&source == &f.payoutTimer) {
         heardPayoutTick();
     } else if (&source == &f.prizeLabel) {
         // The rest taken at once: said as the count's end.
-        if (std::exchange(paying_, false) || readNumber(prize_) > 0)
+        if (std::exchange(paying_, false) || readNumber(before_.prize) > 0)
             say(std::string(Paid) + ". " + moneyText(f));
     } else if (&source == &f.shopButton) {
         heardShopButton();
-    } else if (&source == &f.exitButton && shopOpen_ && !f.shopPanel.Visible) {
+    } else if (&source == &f.exitButton && before_.shopOpen && !f.shopPanel.Visible) {
         say(std::string(ShopClosed) + ". " + moneyText(f));
     } else if (&source == &f.buyButton) {
         heardBuy();
     } else if (isDecoration(f, source)) {
         say(Chosen + nameOf(f, source));
-    } else if (&source == &f.newGameButton && newGameTag_ == tags::Unlocked) {
+    } else if (&source == &f.newGameButton && before_.newGameConfirmed) {
         paying_ = false;
         say(std::string(NewGame) + ". " + moneyText(f) + ". " + Bet + dollars(f.betLabel.Caption));
     }
-    remember();
 }
 
 // A count says the money once, when its last ring is in, and a long one what it still holds
@@ -152,11 +150,11 @@ void Narration::heardPayoutTick() {
 // The shop opening, and what the password in the box gave back.
 void Narration::heardShopButton() {
     Form1& f = f_;
-    if (!shopOpen_ && f.shopPanel.Visible) say(std::string(ShopOpened) + ". " + moneyText(f));
+    if (!before_.shopOpen && f.shopPanel.Visible) say(std::string(ShopOpened) + ". " + moneyText(f));
     bool givenBack = false;
     for (size_t i = 0; i < Catalogue.size(); ++i) {
         auto& item = f.*Catalogue[i].item;
-        if (item.Visible && !owned_[i]) {
+        if (item.Visible && !before_.owned[i]) {
             say(GivenBack + nameOf(f, item));
             givenBack = true;
         }
@@ -167,25 +165,13 @@ void Narration::heardShopButton() {
 // A purchase, or why Купить! bought nothing: the first marked ware is the one it tries.
 void Narration::heardBuy() {
     Form1& f = f_;
-    if (f.shopMoneyLabel.Caption.get() != shopMoney_) return say(purchase(f));
+    if (f.shopMoneyLabel.Caption.get() != before_.shopMoney) return say(purchase(f));
     auto marked =
         std::ranges::find_if(Catalogue, [&f](auto& entry) { return (f.*entry.option).Value.get(); });
     if (marked == Catalogue.end() || !(f.*marked->option).Visible)
         say(NothingMarked);
     else if (!(f.*marked->option).Enabled)
         refused(f.*marked->option);
-}
-
-void Narration::remember() {
-    awaitingJudgement_ = resultAwaitingJudgement(f_);
-    bet_ = f_.betLabel.Caption;
-    stake_ = f_.stakeLabel.Caption;
-    prize_ = f_.prizeLabel.Caption;
-    shopMoney_ = f_.shopMoneyLabel.Caption;
-    newGameTag_ = f_.newGameButton.Tag;
-    shopOpen_ = f_.shopPanel.Visible;
-    owned_.clear();
-    for (auto& entry : Catalogue) owned_.push_back((f_.*entry.item).Visible);
 }
 
 }  // namespace yolkanto

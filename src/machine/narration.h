@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "form/form1.h"
+#include "machine/settled.h"
 #include "platform/dispatcher.h"
 
 namespace yolkanto {
 
 class Narration {
 public:
-    Narration(Form1& f, Dispatcher& d);
+    // `before`: what the last event left, which the game keeps up to date after this has looked.
+    Narration(Form1& f, Dispatcher& d, const Settled& before);
 
     // Words that no change of the game says, such as the answer to a key.
     void say(std::string words) { said_.push_back(std::move(words)); }
@@ -30,17 +32,13 @@ private:
     void heardPayoutTick();
     void heardShopButton();
     void heardBuy();
-    void remember();
 
     Form1& f_;
     Dispatcher& d_;
+    const Settled& before_;
     std::vector<std::string> said_;
-    bool awaitingJudgement_ = false;
     bool paying_ = false;               // a payout has counted at least one ring
     std::int64_t ringsLeftToldAt_ = 0;  // when a long payout last said what it still holds
-    bool shopOpen_ = false;
-    std::vector<bool> owned_;  // by catalogue entry: its item shown
-    std::string bet_, stake_, prize_, shopMoney_, newGameTag_;
 };
 
 }  // namespace yolkanto

@@ -5,7 +5,6 @@
 
 #include <utility>
 
-#include "form/tags.h"
 #include "form/texts.h"
 #include "game/phases.h"
 #include "platform/number_text.h"
@@ -28,11 +27,9 @@ std::array<const Image*, 3> reelResults(const Form1& f) {
 
 }  // namespace
 
-Sounds::Sounds(Form1& f, Dispatcher& d) : f_(f), d_(d) {
-    remember();
+Sounds::Sounds(Form1& f, Dispatcher& d, const Settled& before) : f_(f), d_(d), before_(before) {
     d.afterChanges([this](Element& source) {
         if (auto sound = soundOf(source)) play(*sound);
-        remember();
     });
 }
 
@@ -43,12 +40,13 @@ std::optional<Sound> Sounds::soundOf(Element& source) {
     if (&source == &f.stopTimer) {
         auto results = reelResults(f);
         for (size_t reel = 0; reel < results.size(); ++reel)
-            if (results[reel]->Visible && !reelShown_[reel]) return Sound(int(Sound::Stop1) + int(reel));
+            if (results[reel]->Visible && !before_.reelShown[reel])
+                return Sound(int(Sound::Stop1) + int(reel));
         return std::nullopt;
     }
     if (&source == &f.judgeTimer) {
-        if (f.gamblePanel.Visible && !panelShown_) return winOf(readNumber(f.prizeLabel.Caption));
-        if (f.moneyLabel.Caption.get() == texts::GameOver && !gameOver_) return Sound::GameOver;
+        if (f.gamblePanel.Visible && !before_.gamblePanel) return winOf(readNumber(f.prizeLabel.Caption));
+        if (f.moneyLabel.Caption.get() == texts::GameOver && !before_.gameOver) return Sound::GameOver;
         return std::nullopt;
     }
     if (&source == &f.payoutTimer) {
@@ -59,7 +57,7 @@ std::optional<Sound> Sounds::soundOf(Element& source) {
     // The rest taken at once ends the count as its last tick does: the chime, once, when any ring
     // came in, without the clinks of the rings that were never counted.
     if (&source == &f.prizeLabel) {
-        bool paid = std::exchange(ringsPaid_, 0) > 0 || readNumber(prize_) > 0;
+        bool paid = std::exchange(ringsPaid_, 0) > 0 || readNumber(before_.prize) > 0;
         return paid ? std::optional(Sound::Paid) : std::nullopt;
     }
     if (&source == &f.portraitTimer) {
@@ -67,37 +65,26 @@ std::optional<Sound> Sounds::soundOf(Element& source) {
         return f.gamblePortrait.Picture == f.heroPortrait.Picture ? Sound::FlipHero : Sound::FlipRival;
     }
     if (&source == &f.gambleTimer) {
-        if (f.stakeLabel.Caption.get() == stake_) return std::nullopt;
-        return readNumber(f.stakeLabel.Caption) > readNumber(stake_) ? Sound::GambleWon : Sound::GambleLost;
+        if (f.stakeLabel.Caption.get() == before_.stake) return std::nullopt;
+        return readNumber(f.stakeLabel.Caption) > readNumber(before_.stake) ? Sound::GambleWon
+                                                                            : Sound::GambleLost;
     }
     // The button takes no click while a spin rolls, so one that leaves the reels rolling started them.
     if (&source == &f.spinButton && spinRolling(f)) return Sound::Spin;
-    if (&source == &f.buyButton && f.shopMoneyLabel.Caption.get() != shopMoney_) return Sound::Purchase;
-    if (&source == &f.newGameButton && newGameConfirmed_) {
+    if (&source == &f.buyButton && f.shopMoneyLabel.Caption.get() != before_.shopMoney)
+        return Sound::Purchase;
+    if (&source == &f.newGameButton && before_.newGameConfirmed) {
         ringsPaid_ = 0;
         return Sound::NewGame;
     }
     // A click that changed nothing never gets here: it is not heard either.
     // An arrow at the end of its range only greys itself: the bet it shows stays.
-    if ((&source == &f.betUpArrow || &source == &f.betDownArrow) && f.betLabel.Caption.get() == bet_)
+    if ((&source == &f.betUpArrow || &source == &f.betDownArrow) && f.betLabel.Caption.get() == before_.bet)
         return std::nullopt;
     // Typing is heard from the keyboard itself.
     if (source.kind() == Kind::TextBox || source.kind() == Kind::Timer || source.kind() == Kind::Window)
         return std::nullopt;
     return Sound::Click;
-}
-
-void Sounds::remember() {
-    Form1& f = f_;
-    panelShown_ = f.gamblePanel.Visible;
-    gameOver_ = f.moneyLabel.Caption.get() == texts::GameOver;
-    newGameConfirmed_ = f.newGameButton.Tag.get() == tags::Unlocked;
-    auto results = reelResults(f);
-    for (size_t reel = 0; reel < results.size(); ++reel) reelShown_[reel] = results[reel]->Visible;
-    bet_ = f.betLabel.Caption;
-    stake_ = f.stakeLabel.Caption;
-    prize_ = f.prizeLabel.Caption;
-    shopMoney_ = f.shopMoneyLabel.Caption;
 }
 
 void Sounds::play(Sound sound) {

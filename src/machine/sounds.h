@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "form/form1.h"
+#include "machine/settled.h"
 #include "platform/dispatcher.h"
 
 namespace yolkanto {
@@ -46,7 +47,8 @@ inline std::string_view nameOf(Sound sound) { return SoundNames[static_cast<size
 
 class Sounds {
 public:
-    Sounds(Form1& f, Dispatcher& d);
+    // `before`: what the last event left, which the game keeps up to date after this has looked.
+    Sounds(Form1& f, Dispatcher& d, const Settled& before);
 
     // Told each sound as its event ends, with the game time.
     using Listener = std::function<void(Sound, std::int64_t time)>;
@@ -62,17 +64,13 @@ public:
 
 private:
     std::optional<Sound> soundOf(Element& source);
-    void remember();
     void play(Sound sound);
 
     Form1& f_;
     Dispatcher& d_;
+    const Settled& before_;
     Listener listener_;
     bool muted_ = false;
-    // What the last event left, to tell what this one changed.
-    bool panelShown_ = false, newGameConfirmed_ = false, gameOver_ = false;
-    std::array<bool, 3> reelShown_{};
-    std::string bet_, stake_, prize_, shopMoney_;
     long long ringsPaid_ = 0;  // in the payout that is counting
 };
 

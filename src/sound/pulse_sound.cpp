@@ -39,9 +39,8 @@ struct YolkantoSound {
     }
     // The server's cache is shared by every program of the desktop: each game keeps its sounds under
     // names of its own, and takes them out again when it ends.
-    std::string cached(std::string_view name) const {
-        return "yolkanto-" + std::to_string(getpid()) + "-" + std::string(name);
-    }
+    const std::string prefix = "yolkanto-" + std::to_string(getpid()) + "-";
+    std::string cached(std::string_view name) const { return prefix + std::string(name); }
     void serverFailed(const char* what) {
         silent(std::string(what) + " (" + pa_strerror(pa_context_errno(context)) + ")");
     }
