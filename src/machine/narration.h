@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game says aloud for a player who cannot see it: each result once, at the moment it is
 // known, in the game's own words.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game says aloud for a player who hears it: each result once, when it is known.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A desktop of its own for a screen reader test: an X server, a session bus, a window manager,
 # the accessibility bus, a silent speech server and Orca writing its debug log, all in a temporary
 # home that nothing outside sees. What Orca speaks is read from its own log, line by line as it

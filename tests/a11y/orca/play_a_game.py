@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game played by keys alone with Orca listening, judged by what Orca itself spoke: the
 # window opening on the spin button, spins until a win, the win collected, the bet raised, one gamble,
 # the shop heard option by option, and the new-game box answered "Нет" and then "Да". Each step
