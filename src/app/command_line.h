@@ -1,21 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the game and the runner answer on their command line: --help and --version, and a
-// one-line usage for anything else they do not take.
+// What the game and the runner answer on their command line, as GNU programs do: --help and
+// --version, and for anything else they do not take, what was wrong and where help is.
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yolkanto {
+
+// An option of a program's own that takes no value.
+struct Switch {
+    std::string_view name;  // "--no-sound"
+    std::string_view help;  // "start with the sound off"
+};
 
 struct Program {
     std::string_view name;
     // The one argument it takes besides the options, as its usage names it; empty for none.
     std::string_view operand;
-    // The one option of its own it takes, a switch; empty for none.
-    std::string_view option;
-    // The help, after its usage line.
+    std::span<const Switch> switches;
+    // What it is, for --help, between the usage line and the options.
     std::string_view about;
 };
 
@@ -25,11 +33,14 @@ struct CommandLine {
     // What it answers before it ends: for standard output when it ends with 0, else for standard error.
     std::string answer;
     std::optional<std::string> operand;
-    bool optionGiven = false;
+    // The names of the program's switches that were given.
+    std::vector<std::string_view> switchesGiven;
+
+    bool given(const Switch& option) const { return std::ranges::count(switchesGiven, option.name) > 0; }
 };
 
 // Reads the arguments in order: --help and --version are answered and end with 0; an option the
-// program does not know, or an argument it does not take, is answered with the usage line and
+// program does not know, or an argument it does not take, is named with a pointer to --help and
 // ends with 2. "--" ends the options, so an operand may begin with "-"; a lone "-" is an operand
 // too.
 CommandLine readCommandLine(const Program& program, int argc, const char* const* argv);

@@ -13,16 +13,15 @@
 
 namespace {
 
+constexpr yolkanto::Switch NoSound{"--no-sound", "start with the sound off"};
+constexpr yolkanto::Switch Switches[] = {NoSound};
+
 constexpr yolkanto::Program Yolkanto{
-    "yolkanto", "", "--no-sound",
+    "yolkanto", "", Switches,
     "A New Year slot machine, in Russian: three reels, a prize table, a double-up gamble and a shop\n"
     "of decorations. It opens its window on the X11 or Wayland desktop it is started from, takes no\n"
     "settings and saves nothing; close the window to end it. Its sounds play through the desktop's\n"
-    "sound server; the M key switches them off and on.\n"
-    "\n"
-    "  --help      show this help and end\n"
-    "  --version   show the version and end\n"
-    "  --no-sound  start with the sound off\n"};
+    "sound server; the M key switches them off and on.\n"};
 
 }  // namespace
 
@@ -41,7 +40,7 @@ int main(int argc, char** argv) {
 
     yolkanto::ScreenPlatform screen;
     yolkanto::Game game(screen.platform());
-    game.sounds.setMuted(line.optionGiven);
+    game.sounds.setMuted(line.given(NoSound));
     yolkanto::GameWindow window(game, screen.boxes(), zoom);
     window.show();
     // Closing the window, the last one, ends the program; nothing is asked and nothing is saved.

@@ -62,25 +62,30 @@ TEST_P(CommandLine, EachArgumentGetsItsAnswer) {
     EXPECT_EQ(slurp(err), asked.err);
 }
 
-constexpr const char* GameUsage = "usage: yolkanto [--help | --version | --no-sound]\n";
-constexpr const char* RunnerUsage = "usage: yolkanto-script [--help | --version | FILE]\n";
+constexpr const char* GameHelp = "Usage: yolkanto [OPTION]...\n";
+constexpr const char* RunnerHelp = "Usage: yolkanto-script [OPTION]... [FILE]\n";
+constexpr const char* GameVersion = "yolkanto (Yolkanto) 2.0.0\nCopyright (C) ";
+constexpr const char* RunnerVersion = "yolkanto-script (Yolkanto) 2.0.0\nCopyright (C) ";
+#define REFUSED(program, why) program ": " why "\nTry '" program " --help' for more information.\n"
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, CommandLine,
-                         ::testing::Values(Asked{"yolkanto", "--help", 0, GameUsage, ""},
-                                           Asked{"yolkanto", "--version", 0, "yolkanto 2.0.0\n", ""},
-                                           Asked{"yolkanto", "-v", 2, "", GameUsage},
-                                           Asked{"yolkanto", "--help=no", 2, "", GameUsage},
-                                           Asked{"yolkanto", "-platform offscreen", 2, "", GameUsage},
-                                           Asked{"yolkanto", "story.ys", 2, "", GameUsage},
-                                           Asked{"yolkanto", "--no-sound --help", 0, GameUsage, ""},
-                                           Asked{"yolkanto", "--no-sound=yes", 2, "", GameUsage},
-                                           Asked{"yolkanto-script", "--no-sound", 2, "", RunnerUsage},
-                                           Asked{"yolkanto-script", "--help", 0, RunnerUsage, ""},
-                                           Asked{"yolkanto-script", "--version", 0, "yolkanto-script 2.0.0\n",
-                                                 ""},
-                                           Asked{"yolkanto-script", "-v", 2, "", RunnerUsage},
-                                           Asked{"yolkanto-script", "-story.ys", 2, "", RunnerUsage},
-                                           Asked{"yolkanto-script", "-- -story.ys", 0, "", ""},
-                                           Asked{"yolkanto-script", "one.ys two.ys", 2, "", RunnerUsage}));
+INSTANTIATE_TEST_SUITE_P(
+    BothPrograms, CommandLine,
+    ::testing::Values(
+        Asked{"yolkanto", "--help", 0, GameHelp, ""}, Asked{"yolkanto", "--version", 0, GameVersion, ""},
+        Asked{"yolkanto", "-v", 2, "", REFUSED("yolkanto", "invalid option -- 'v'")},
+        Asked{"yolkanto", "--help=no", 2, "", REFUSED("yolkanto", "option '--help' doesn't allow an argument")},
+        Asked{"yolkanto", "-platform offscreen", 2, "", REFUSED("yolkanto", "invalid option -- 'p'")},
+        Asked{"yolkanto", "story.ys", 2, "", REFUSED("yolkanto", "extra operand 'story.ys'")},
+        Asked{"yolkanto", "--no-sound --help", 0, GameHelp, ""},
+        Asked{"yolkanto", "--no-sound=yes", 2, "",
+              REFUSED("yolkanto", "option '--no-sound' doesn't allow an argument")},
+        Asked{"yolkanto", "--colour", 2, "", REFUSED("yolkanto", "unrecognized option '--colour'")},
+        Asked{"yolkanto-script", "--no-sound", 2, "", REFUSED("yolkanto-script", "unrecognized option '--no-sound'")},
+        Asked{"yolkanto-script", "--help", 0, RunnerHelp, ""},
+        Asked{"yolkanto-script", "--version", 0, RunnerVersion, ""},
+        Asked{"yolkanto-script", "-v", 2, "", REFUSED("yolkanto-script", "invalid option -- 'v'")},
+        Asked{"yolkanto-script", "-story.ys", 2, "", REFUSED("yolkanto-script", "invalid option -- 's'")},
+        Asked{"yolkanto-script", "-- -story.ys", 0, "", ""},
+        Asked{"yolkanto-script", "one.ys two.ys", 2, "", REFUSED("yolkanto-script", "extra operand 'two.ys'")}));
 
 }  // namespace

@@ -15,14 +15,11 @@
 namespace {
 
 constexpr yolkanto::Program Runner{
-    "yolkanto-script", "FILE", "",
+    "yolkanto-script", "FILE", {},
     "Plays a scenario of the Yolkanto game, read from FILE or else from the standard input, without a\n"
     "window: one command a line on the game's virtual clock (wait, click, type, key, answer, draw,\n"
     "seed, print, expect, screenshot). Exit status 0 when every expectation held, 1 when one failed,\n"
-    "2 when the script itself is wrong.\n"
-    "\n"
-    "  --help     show this help and end\n"
-    "  --version  show the version and end\n"};
+    "2 when the script itself is wrong.\n"};
 
 // A folder opens for reading like a file and then reads as empty: without this look, a
 // folder given as the script would pass as a scenario with nothing to check.
