@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <cmath>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -18,12 +17,12 @@
 #include "qt/fonts.h"
 #include "qt/qt_pictures.h"
 #include "qt/system_colours.h"
+#include "qt/twips.h"
 
 namespace {
 
 using namespace yolkanto;
 
-int pixels(int twips) { return int(std::lround(double(twips) / TwipsPerPixel)); }
 
 const layout::Table* tableOf(std::string_view container) {
     for (auto& table : layout::tables())
@@ -57,12 +56,12 @@ private:
             if (!row->shown) continue;
             if (row->isLine) {
                 painter.setPen(row->fore ? resolve(*row->fore) : Qt::black);
-                painter.drawLine(origin + QPoint(pixels(row->rect.left), pixels(row->rect.top)),
-                                 origin + QPoint(pixels(row->rect.width), pixels(row->rect.height)));
+                painter.drawLine(origin + QPoint(toPixels(row->rect.left), toPixels(row->rect.top)),
+                                 origin + QPoint(toPixels(row->rect.width), toPixels(row->rect.height)));
                 continue;
             }
-            QRect place(origin + QPoint(pixels(row->rect.left), pixels(row->rect.top)),
-                        QSize(pixels(row->rect.width), pixels(row->rect.height)));
+            QRect place(origin + QPoint(toPixels(row->rect.left), toPixels(row->rect.top)),
+                        QSize(toPixels(row->rect.width), toPixels(row->rect.height)));
             if (row->back) painter.fillRect(place, resolve(*row->back));
             if (row->picture) drawPicture(painter, *row, place);
             if (row->caption) {

@@ -18,6 +18,7 @@
 
 #include "form/texts.h"
 #include "game/phases.h"
+#include "platform/twips.h"
 #include "qt/focus_ring.h"
 #include "qt/fonts.h"
 #include "qt/painter.h"
@@ -29,9 +30,6 @@
 namespace yolkanto {
 
 namespace {
-
-// The twips of a pixel's centre, where the hit test looks.
-int twipsAt(int pixel) { return pixel * TwipsPerPixel + TwipsPerPixel / 2; }
 
 // Without shared memory with the X server, Qt sends a part of the window by copying it into a
 // buffer of that part's size, which it keeps, while the whole window goes without a copy. A

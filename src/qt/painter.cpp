@@ -14,10 +14,6 @@ namespace yolkanto {
 
 namespace {
 
-QRect pixelRect(const Rect& r) {
-    return QRect(toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height));
-}
-
 // Relative to the element's container.
 QRect localPaintedRect(const Element& e) {
     if (e.kind() == Kind::Line) {
@@ -27,7 +23,7 @@ QRect localPaintedRect(const Element& e) {
                 .normalized();
         return ends.adjusted(-line.widthPixels, -line.widthPixels, line.widthPixels, line.widthPixels);
     }
-    QRect r = pixelRect(e.rect);
+    QRect r = toPixels(e.rect);
     if (e.kind() == Kind::Image) {
         auto& image = static_cast<const Image&>(e);
         if (QSize size = sizeOf(image.Picture); !size.isEmpty() && !image.stretch)
@@ -64,7 +60,7 @@ bool isOpaque(const Element& e) {
 bool hiddenByFront(const std::vector<Element*>& children, size_t index, const QRect& part) {
     for (size_t front = 0; front < index; ++front) {
         const Element& e = *children[front];
-        if (e.Visible && isOpaque(e) && pixelRect(e.rect).contains(part)) return true;
+        if (e.Visible && isOpaque(e) && toPixels(e.rect).contains(part)) return true;
     }
     return false;
 }
@@ -82,7 +78,7 @@ public:
             p_.fillRect(area_, resolve(form.BackColor));
             looks::drawPicture(p_, form.Picture, QRect(QPoint(0, 0), sizeOf(form.Picture)));
         }
-        paintChildren(form, QPoint(0, 0), pixelRect(form.rect));
+        paintChildren(form, QPoint(0, 0), toPixels(form.rect));
         p_.restore();
     }
 
@@ -98,7 +94,7 @@ private:
             QRect part = paintedPart(e, local);
             if (part.isEmpty() || hiddenByFront(children, index, part)) continue;
             clipTo(visible);
-            QRect r = pixelRect(e.rect).translated(origin);
+            QRect r = toPixels(e.rect).translated(origin);
             paintElement(e, r, origin);
             if (e.kind() == Kind::Frame) paintChildren(e, r.topLeft(), clip & r);
         }

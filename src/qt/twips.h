@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Twips, the unit of the layout tables, to the window's pixels at 96 dots per inch.
+// A rectangle of the layout tables in the window's pixels.
 #pragma once
 
 #include <QRect>
 
-#include "platform/element.h"
+#include "platform/twips.h"
 
 namespace yolkanto {
 
-int toPixels(int twips);
-QRect toPixels(const Rect& twips);
+inline QRect toPixels(const Rect& twips) {
+    return QRect(toPixels(twips.left), toPixels(twips.top), toPixels(twips.width), toPixels(twips.height));
+}
 
 }  // namespace yolkanto

@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -26,14 +25,12 @@
 #include <zstd.h>
 
 #include "form/layout_row.h"
+#include "platform/twips.h"
 #include "qt/prepared_format.h"
 
 namespace {
 
 using Size = std::pair<int, int>;
-
-// Pixels as the painter counts them: twips to the nearest pixel.
-int pixels(int twips) { return int(std::lround(double(twips) / yolkanto::TwipsPerPixel)); }
 
 // Every size each built-in picture is shown stretched at when the window opens.
 std::map<std::string, std::set<Size>> stretchedSizes() {
@@ -41,7 +38,7 @@ std::map<std::string, std::set<Size>> stretchedSizes() {
     for (auto& table : yolkanto::layout::tables())
         for (auto& row : table.rows)
             if (row.picture && row.stretch)
-                sizes[row.picture].insert({pixels(row.rect.width), pixels(row.rect.height)});
+                sizes[row.picture].insert({yolkanto::toPixels(row.rect.width), yolkanto::toPixels(row.rect.height)});
     return sizes;
 }
 
