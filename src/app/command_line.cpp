@@ -8,14 +8,20 @@ namespace yolkanto {
 
 namespace {
 
+// Each switch and the operand may be left out; --help and --version stand alone.
 std::string usage(const Program& program) {
     std::string line = "usage: " + std::string(program.name) + " [--help | --version";
-    if (!program.option.empty()) line += " | " + std::string(program.option);
-    if (!program.operand.empty()) line += " | " + std::string(program.operand);
+    std::string rest;
+    for (auto option : program.options) rest += (rest.empty() ? "" : " ") + ("[" + std::string(option) + "]");
+    if (!program.operand.empty()) {
+        std::string operand(program.operand);
+        rest += rest.empty() ? operand : " [" + operand + "]";
+    }
+    if (!rest.empty()) line += " | " + rest;
     return line + "]\n";
 }
 
-CommandLine refuse(const Program& program) { return {2, usage(program), {}}; }
+CommandLine refuse(const Program& program) { return {2, usage(program), {}, {}}; }
 
 }  // namespace
 
@@ -24,11 +30,11 @@ CommandLine readCommandLine(const Program& program, int argc, const char* const*
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
-        if (options && argument == "--help") return {0, usage(program) + std::string(program.about), {}};
+        if (options && argument == "--help") return {0, usage(program) + std::string(program.about), {}, {}};
         if (options && argument == "--version")
-            return {0, std::string(program.name) + " " YOLKANTO_VERSION "\n", {}};
-        if (options && !program.option.empty() && argument == program.option) {
-            line.optionGiven = true;
+            return {0, std::string(program.name) + " " YOLKANTO_VERSION "\n", {}, {}};
+        if (auto option = std::ranges::find(program.options, argument); options && option != program.options.end()) {
+            line.optionsGiven.push_back(*option);
             continue;
         }
         if (options && argument == "--") {

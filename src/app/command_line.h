@@ -3,9 +3,12 @@
 // one-line usage for anything else they do not take.
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yolkanto {
 
@@ -13,8 +16,8 @@ struct Program {
     std::string_view name;
     // The one argument it takes besides the options, as its usage names it; empty for none.
     std::string_view operand;
-    // The one option of its own it takes, a switch; empty for none.
-    std::string_view option;
+    // The switches of its own it takes, any of them, each at most once in effect.
+    std::span<const std::string_view> options;
     // The help, after its usage line.
     std::string_view about;
 };
@@ -25,7 +28,11 @@ struct CommandLine {
     // What it answers before it ends: for standard output when it ends with 0, else for standard error.
     std::string answer;
     std::optional<std::string> operand;
-    bool optionGiven = false;
+    std::vector<std::string_view> optionsGiven;
+
+    bool given(std::string_view option) const {
+        return std::ranges::find(optionsGiven, option) != optionsGiven.end();
+    }
 };
 
 // Reads the arguments in order: --help and --version are answered and end with 0; an option the

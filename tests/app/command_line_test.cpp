@@ -62,8 +62,8 @@ TEST_P(CommandLine, EachArgumentGetsItsAnswer) {
     EXPECT_EQ(slurp(err), asked.err);
 }
 
-constexpr const char* GameUsage = "usage: yolkanto [--help | --version | --no-sound]\n";
-constexpr const char* RunnerUsage = "usage: yolkanto-script [--help | --version | FILE]\n";
+constexpr const char* GameUsage = "usage: yolkanto [--help | --version | [--no-sound] [--high-contrast]]\n";
+constexpr const char* RunnerUsage = "usage: yolkanto-script [--help | --version | [--high-contrast] [FILE]]\n";
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, CommandLine,
                          ::testing::Values(Asked{"yolkanto", "--help", 0, GameUsage, ""},
@@ -74,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, CommandLine,
                                            Asked{"yolkanto", "story.ys", 2, "", GameUsage},
                                            Asked{"yolkanto", "--no-sound --help", 0, GameUsage, ""},
                                            Asked{"yolkanto", "--no-sound=yes", 2, "", GameUsage},
+                                           Asked{"yolkanto", "--high-contrast --no-sound --help", 0, GameUsage, ""},
+                                           Asked{"yolkanto", "--high-contrast=yes", 2, "", GameUsage},
+                                           Asked{"yolkanto-script", "--high-contrast -- -story.ys", 0, "", ""},
                                            Asked{"yolkanto-script", "--no-sound", 2, "", RunnerUsage},
                                            Asked{"yolkanto-script", "--help", 0, RunnerUsage, ""},
                                            Asked{"yolkanto-script", "--version", 0, "yolkanto-script 2.0.0\n",

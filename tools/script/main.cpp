@@ -10,19 +10,24 @@
 
 #include "command_line.h"
 #include "platform/program_folder.h"
+#include "qt/high_contrast.h"
 #include "script_runner.h"
 
 namespace {
 
+constexpr std::string_view HighContrast = "--high-contrast";
+constexpr std::string_view Switches[] = {HighContrast};
+
 constexpr yolkanto::Program Runner{
-    "yolkanto-script", "FILE", "",
+    "yolkanto-script", "FILE", Switches,
     "Plays a scenario of the Yolkanto game, read from FILE or else from the standard input, without a\n"
     "window: one command a line on the game's virtual clock (wait, click, type, key, answer, draw,\n"
     "seed, print, expect, screenshot). Exit status 0 when every expectation held, 1 when one failed,\n"
     "2 when the script itself is wrong.\n"
     "\n"
-    "  --help     show this help and end\n"
-    "  --version  show the version and end\n"};
+    "  --help           show this help and end\n"
+    "  --version        show the version and end\n"
+    "  --high-contrast  draw the screenshots in high contrast, as the game's option does\n"};
 
 // A folder opens for reading like a file and then reads as empty: without this look, a
 // folder given as the script would pass as a scenario with nothing to check.
@@ -48,6 +53,7 @@ int main(int argc, char** argv) {
     // Qt sees no argument: the file's name is no option of Qt's, whatever it looks like.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    yolkanto::contrast::setHigh(line.given(HighContrast));
     auto folder = yolkanto::runningProgramFolder();
     if (line.operand) {
         const char* path = line.operand->c_str();
