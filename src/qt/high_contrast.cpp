@@ -13,8 +13,8 @@ namespace {
 bool drawingHigh = false;
 
 // Aimed this far above what is asked: the cores of the smoothed strokes of 8-point letters come
-// out a little paler than the ink itself.
-constexpr double Spare = 1.08;
+// out paler than the ink itself, by up to a tenth of the contrast on an ordinary screen.
+constexpr double Spare = 1.2;
 
 double luminance(const QColor& colour) {
     auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };

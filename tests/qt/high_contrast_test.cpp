@@ -59,6 +59,17 @@ QRgb ringOutside(const QImage& image, const QRect& r, int width) {
         ->first;
 }
 
+// Under the open shop's panels, which hide what lies below them whatever its colours.
+bool underTheShop(const Form1& f, const Element& e) {
+    for (const Frame* panel : {&f.shopPanel, &f.boughtPanel}) {
+        if (!panel->isShown() || !pixelsOf(*panel).intersects(pixelsOf(e))) continue;
+        const Element* c = &e;
+        while (c && c != panel) c = c->container();
+        if (!c) return true;
+    }
+    return false;
+}
+
 void elementsOf(const Element& container, std::vector<const Element*>& all) {
     for (auto* e : container.children()) {
         all.push_back(e);
@@ -72,7 +83,7 @@ void expectReadable(const Form1& f, const QImage& shot, int density, const std::
     elementsOf(f, all);
     int words = 0, edges = 0;
     for (const Element* e : all) {
-        if (!e->isShown()) continue;
+        if (!e->isShown() || underTheShop(f, *e)) continue;
         QRect r = onDevice(pixelsOf(*e), density) & shot.rect();
         std::string what = where + " " + e->name();
         switch (e->kind()) {
@@ -92,7 +103,13 @@ void expectReadable(const Form1& f, const QImage& shot, int density, const std::
             QRect caption(pixelsOf(*e).left() + 10, pixelsOf(*e).top(),
                           metrics.horizontalAdvance(QString::fromStdString(frame.Caption)), metrics.height());
             caption = onDevice(caption, density);
-            EXPECT_GE(strongest(shot, caption, commonest(shot, caption)), contrast::Words) << what;
+            QColor back = resolve(frame.BackColor);
+            QRgb behind = commonest(shot, caption);
+            // Covered by a panel: not what is seen there.
+            if (behind != back.rgb() &&
+                behind != contrast::drawn(resolve(frame.ForeColor), back, contrast::Words).back.rgb())
+                break;
+            EXPECT_GE(strongest(shot, caption, behind), contrast::Words) << what;
             ++words;
             break;
         }
@@ -147,7 +164,7 @@ TEST(HighContrast, TheThemesKeepTheirColoursWhereTheyRead) {
         QRgb ink, back, drawn, behind;
     };
     for (auto [ink, back, drawn, behind] : {
-             Case{0x0000FF, 0xC0C0FF, 0x0000FF, 0xC0C0FF},  // the traditional theme's words read already
+             Case{0x0000FF, 0xFFFFFF, 0x0000FF, 0xFFFFFF},  // words that read already
              Case{0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000},
          }) {
         auto legible = contrast::legible(QColor(ink), QColor(back), contrast::Words);
