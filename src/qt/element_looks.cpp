@@ -11,6 +11,7 @@
 
 #include "qt/device_pixels.h"
 #include "qt/fonts.h"
+#include "qt/high_contrast.h"
 #include "qt/qt_pictures.h"
 #include "qt/system_colours.h"
 #include "qt/twips.h"
@@ -34,30 +35,27 @@ Qt::Alignment alignmentOf(Align align) { return align == Align::Centre ? Qt::Ali
 // Unavailable text is engraved, as the desktop draws it: a light copy one pixel down and to
 // the right, the grey text above it. On a dark background the light copy would only blur the
 // letters, so there the text is simply grey.
+struct Ink {
+    QColor colour, back;
+    bool engraved = false;
+};
+
+Ink inkOf(Colour fore, Colour back, bool enabled) {
+    QColor background = resolve(back);
+    bool dark = background.lightness() < 128;
+    QColor colour = enabled ? resolve(fore) : resolve(dark ? DimmedOnDark : ButtonShadow);
+    auto [ink, behind] = contrast::drawn(colour, background, contrast::Words);
+    return {ink, behind, !enabled && !dark};
+}
+
 void drawText(QPainter& p, const QRect& r, const QString& text, const QFont& font, Qt::Alignment alignment,
-              Colour colour, bool enabled, Colour background) {
-    if (!enabled) {
-        bool dark = resolve(background).lightness() < 128;
-        if (!dark) {
-            p.setPen(resolve(ButtonHighlight));
-            drawWrapped(p, r.translated(1, 1), text, font, alignment);
-        }
-        colour = dark ? DimmedOnDark : ButtonShadow;
+              const Ink& ink) {
+    if (ink.engraved) {
+        p.setPen(resolve(ButtonHighlight));
+        drawWrapped(p, r.translated(1, 1), text, font, alignment);
     }
-    p.setPen(resolve(colour));
+    p.setPen(ink.colour);
     drawWrapped(p, r, text, font, alignment);
-}
-
-// Relative luminance and contrast as the readability guidelines reckon them, from 1:1 to 21:1.
-double luminance(const QColor& colour) {
-    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The words of a ware the money does not reach: the desktop's grey, dark on a background that
@@ -67,12 +65,12 @@ double contrast(const QColor& a, const QColor& b) {
 // all but vanish; on the others they read already and stay as they are.
 QColor unavailableInk(const QColor& background) {
     constexpr double Legible = 3.3;
-    bool dark = contrast(Qt::black, background) > contrast(Qt::white, background);
+    bool dark = contrast::ratio(Qt::black, background) > contrast::ratio(Qt::white, background);
     int grey = qGray((dark ? resolve(ButtonShadow) : resolve(DimmedOnDark)).rgb());
     int step = dark ? -1 : 1;
-    while (contrast(QColor(grey, grey, grey), background) < Legible && grey + step >= 0 && grey + step <= 255)
+    while (contrast::ratio(QColor(grey, grey, grey), background) < Legible && grey + step >= 0 && grey + step <= 255)
         grey += step;
-    return QColor(grey, grey, grey);
+    return contrast::drawn(QColor(grey, grey, grey), background, contrast::Words).ink;
 }
 
 // Qt draws an 8-bit picture of more than about a hundred rows on helper threads, which it starts
@@ -110,13 +108,41 @@ void drawOutline(QPainter& p, const QRect& r, const QColor& colour) {
     fillBorder(p, r.adjusted(0, 0, 1, 1), 1, colour);
 }
 
+// The colour of what a control stands on: its frame's, or the window's.
+QColor backOf(const Element* container) {
+    if (container->kind() == Kind::Frame) return resolve(static_cast<const Frame*>(container)->BackColor);
+    return resolve(static_cast<const Window*>(container)->BackColor);
+}
+
+// In high contrast a control must stand out from what it stands on. A button whose face does
+// not is given an edge in its words' colour, moved from the background until it does.
+void edgeButton(QPainter& p, const QRect& r, const QPalette& palette, const QColor& behind) {
+    if (contrast::ratio(palette.color(QPalette::Button), behind) >= contrast::Edges) return;
+    fillBorder(p, r, 1, contrast::legible(palette.color(QPalette::ButtonText), behind, contrast::Edges).ink);
+}
+
+// An option's round mark gets a ring in its words' colour, which reads on the option's colour.
+void ringMark(QPainter& p, const QRect& mark, const QColor& ink) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(mark).adjusted(0.75, 0.75, -0.75, -0.75));
+    p.restore();
+}
+
 }  // namespace
 
 void drawLabel(QPainter& p, const Label& label, const QRect& r) {
-    fillPixels(p, r, resolve(label.BackColor));
-    if (label.Caption.get().empty()) return;
-    drawText(p, r, textOf(label.Caption), qtFont(label.font), Qt::AlignTop | alignmentOf(label.align),
-             label.ForeColor, label.Enabled, label.BackColor);
+    if (label.Caption.get().empty()) return fillPixels(p, r, resolve(label.BackColor));
+    Ink ink = inkOf(label.ForeColor, label.BackColor, label.Enabled);
+    fillPixels(p, r, ink.back);
+    drawText(p, r, textOf(label.Caption), qtFont(label.font), Qt::AlignTop | alignmentOf(label.align), ink);
+}
+
+contrast::Colours captionColours(const Label& label) {
+    Ink ink = inkOf(label.ForeColor, label.BackColor, label.Enabled);
+    return {ink.colour, ink.back};
 }
 
 QSize captionSize(const Label& label) {
@@ -150,9 +176,10 @@ void drawFrame(QPainter& p, const Frame& frame, const QRect& r) {
     QString caption = textOf(frame.Caption);
     if (caption.isEmpty()) return;
     QRect text(r.left() + 8, r.top(), metrics.horizontalAdvance(caption) + 4, metrics.height());
-    p.fillRect(text, back);
+    auto [ink, behind] = contrast::drawn(resolve(frame.ForeColor), back, contrast::Words);
+    p.fillRect(text, behind);
     p.setFont(font);
-    p.setPen(resolve(frame.ForeColor));
+    p.setPen(ink);
     p.drawText(text, Qt::AlignCenter, caption);
 }
 
@@ -166,11 +193,11 @@ void drawOption(QPainter& p, const OptionButton& option, const QRect& r) {
                  (option.Value ? QStyle::State_On : QStyle::State_Off);
     QRect markRect(r.left() + 1, r.top() + (r.height() - h) / 2, w, h);
     drawNative(p, markRect, mark, [&] { style().drawPrimitive(QStyle::PE_IndicatorRadioButton, &mark, &p); });
+    QColor ink = option.Enabled ? inkOf(option.ForeColor, option.BackColor, true).colour
+                                : unavailableInk(resolve(option.BackColor));
+    if (contrast::isHigh()) ringMark(p, markRect, ink);
     QRect words = r.adjusted(w + 5, 0, 0, 0);
-    if (option.Enabled)
-        return drawText(p, words, textOf(option.Caption), qtFont(option.font),
-                        Qt::AlignLeft | Qt::AlignVCenter, option.ForeColor, true, option.BackColor);
-    p.setPen(unavailableInk(resolve(option.BackColor)));
+    p.setPen(ink);
     drawWrapped(p, words, textOf(option.Caption), qtFont(option.font), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -186,6 +213,7 @@ void drawCommand(QPainter& p, const CommandButton& command, const QRect& r, bool
         p.setFont(font);
         style().drawControl(QStyle::CE_PushButton, &button, &p);
     });
+    if (contrast::isHigh()) edgeButton(p, r, button.palette, backOf(command.container()));
 }
 
 void drawTextBox(QPainter& p, const TextBox& box, const QRect& r) {
@@ -203,7 +231,7 @@ void drawTextBox(QPainter& p, const TextBox& box, const QRect& r) {
     p.save();
     p.setClipRect(inner, Qt::IntersectClip);
     drawText(p, inner.adjusted(0, 0, RoomForAnyLine, 0), textOf(box.Text), qtFont(box.font),
-             Qt::AlignLeft | Qt::AlignVCenter, box.ForeColor, box.Enabled, box.BackColor);
+             Qt::AlignLeft | Qt::AlignVCenter, inkOf(box.ForeColor, box.BackColor, box.Enabled));
     p.restore();
 }
 

@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include "platform/element.h"
+#include "qt/high_contrast.h"
 
 namespace yolkanto::looks {
 
@@ -23,6 +24,9 @@ void drawTextBox(QPainter& p, const TextBox& box, const QRect& r);
 // `origin` is the top-left corner of the line's container.
 void drawLine(QPainter& p, const Line& line, QPoint origin);
 void drawShape(QPainter& p, const Shape& shape, const QRect& r);
+
+// The colours the label's caption is drawn in, and on.
+contrast::Colours captionColours(const Label& label);
 
 // The room the label's caption takes, laid out inside the label's width as it is drawn.
 QSize captionSize(const Label& label);

@@ -10,7 +10,6 @@
 
 #include "qt/device_pixels.h"
 #include "qt/element_looks.h"
-#include "qt/system_colours.h"
 
 namespace yolkanto {
 
@@ -77,13 +76,14 @@ void LabelImages::draw(QPainter& p, const Label& label, const QRect& r) {
 
 LabelImages::Look LabelImages::lookOf(const Label& label, const QRect& r, qreal density,
                                       QImage::Format format) {
+    auto [ink, back] = looks::captionColours(label);
     return {label.Caption,
             label.font.face,
             label.font.points,
             label.font.bold,
             label.align,
-            resolve(label.BackColor).rgba(),
-            resolve(label.ForeColor).rgba(),
+            back.rgba(),
+            ink.rgba(),
             r.width(),
             r.height(),
             density,

@@ -10,12 +10,17 @@
 
 #include "command_line.h"
 #include "platform/program_folder.h"
+#include "qt/high_contrast.h"
 #include "script_runner.h"
 
 namespace {
 
+constexpr yolkanto::Switch HighContrast{"--high-contrast",
+                                        "draw the screenshots in high contrast, as the game's option does"};
+constexpr yolkanto::Switch Switches[] = {HighContrast};
+
 constexpr yolkanto::Program Runner{
-    "yolkanto-script", "FILE", {},
+    "yolkanto-script", "FILE", Switches,
     "Plays a scenario of the Yolkanto game, read from FILE or else from the standard input, without a\n"
     "window: one command a line on the game's virtual clock (wait, click, type, key, answer, draw,\n"
     "seed, print, expect, screenshot). Exit status 0 when every expectation held, 1 when one failed,\n"
@@ -45,6 +50,7 @@ int main(int argc, char** argv) {
     // Qt sees no argument: the file's name is no option of Qt's, whatever it looks like.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    yolkanto::contrast::setHigh(line.given(HighContrast));
     auto folder = yolkanto::runningProgramFolder();
     if (line.operand) {
         const char* path = line.operand->c_str();
