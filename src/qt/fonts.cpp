@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fonts the window draws with: Debian's packaged faces, read from their files, so every machine
-// shows the same text and shares the faces' pages with the other programs that draw with them.
+// The fonts the window draws with: Debian's packaged faces, found by family and style and read from
+// their files, so every machine shows the same text and shares the faces' pages with the other
+// programs that draw with them.
 #include "qt/fonts.h"
 
 #include <QApplication>
@@ -13,45 +14,48 @@
 #include <tuple>
 #include <utility>
 
+#include "qt/font_files.h"
+
 namespace yolkanto {
 
 namespace {
 
 // "MS Sans Serif" was a compact screen face: PT Sans keeps its proportions, reads well at
 // 11 pixels and carries Cyrillic. Liberation Sans has Arial's metrics by design.
-QString familyOf(Face face) {
+struct Family {
+    const char* name;
+    const char* package;
+};
+
+Family familyOf(Face face) {
     switch (face) {
-    case Face::MsSansSerif: return QStringLiteral("PT Sans");
-    case Face::Arial: return QStringLiteral("Liberation Sans");
+    case Face::MsSansSerif: return {"PT Sans", "fonts-paratype"};
+    case Face::Arial: return {"Liberation Sans", "fonts-liberation2"};
     }
     return {};
 }
 
-// The files of fonts-paratype and fonts-liberation2. Named by file rather than by family, since
-// the older fonts-liberation installs another "Liberation Sans" that fontconfig could offer
-// first; a face registered by the program wins over the system's copies of the same family.
-QString fileOf(Face face, bool bold) {
-    switch (face) {
-    case Face::MsSansSerif:
-        return bold ? QStringLiteral("/usr/share/fonts/truetype/paratype/PTS75F.ttf")
-                    : QStringLiteral("/usr/share/fonts/truetype/paratype/PTS55F.ttf");
-    case Face::Arial:
-        return bold ? QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf")
-                    : QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf");
-    }
-    return {};
-}
-
-// Each face is registered the first time it is asked for: reading them all would cost the start
-// of the program more than it needs. Qt maps a font file rather than reading it, so only the
-// parts in use take memory, and those pages are the ones other programs have already read.
+// Each face is registered from its file the first time it is asked for: reading them all would
+// cost the start of the program more than it needs, and a face registered by the program wins
+// over any other copy of its family that fontconfig could offer first. Qt maps a font file rather
+// than reading it, so only the parts in use take memory, and those pages are the ones other
+// programs have already read.
 void load(Face face, bool bold) {
     static std::set<std::pair<Face, bool>> loaded;
     if (!loaded.insert({face, bold}).second) return;
-    QString file = fileOf(face, bold);
-    if (QFontDatabase::addApplicationFont(file) < 0)
-        std::fprintf(stderr, "yolkanto: the font %s cannot be read; its texts are drawn in a substitute\n",
-                     file.toUtf8().constData());
+    Family family = familyOf(face);
+    const char* style = bold ? "Bold" : "Regular";
+    auto file = newestFontFile(family.name, style);
+    if (!file) {
+        std::fprintf(stderr,
+                     "yolkanto: the font %s %s is not installed (%s); its texts are drawn in a substitute\n",
+                     family.name, style, family.package);
+        return;
+    }
+    if (QFontDatabase::addApplicationFont(QString::fromStdString(*file)) < 0)
+        std::fprintf(stderr,
+                     "yolkanto: the font %s %s cannot be read from %s; its texts are drawn in a substitute\n",
+                     family.name, style, file->c_str());
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ const QFont& qtFont(const Font& font) {
     auto key = std::make_tuple(font.face, font.points, font.bold);
     if (auto found = made.find(key); found != made.end()) return found->second;
     load(font.face, font.bold);
-    QFont qt(familyOf(font.face));
+    QFont qt(QString::fromLatin1(familyOf(font.face).name));
     qt.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
     qt.setBold(font.bold);
     // Glyph advances unhinted, so a line breaks at the same word on every screen.

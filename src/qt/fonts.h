@@ -10,7 +10,8 @@ namespace yolkanto {
 
 // The face that stands in for the element's font, sized in pixels at 96 dots per inch, so the
 // texts fill their labels the same way on any screen. The face comes from the files of
-// fonts-paratype and fonts-liberation2; needs the application object.
+// fonts-paratype and fonts-liberation2, wherever fontconfig finds them; a face that is missing is
+// named once on standard error and drawn in fontconfig's substitute. Needs the application object.
 const QFont& qtFont(const Font& font);
 
 // Makes the window's own font Qt's default, for the widgets the game makes: the password box and

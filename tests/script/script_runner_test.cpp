@@ -469,6 +469,26 @@ TEST(ScriptRunner, AScreenshotIsTheWholeWindowPaintedAsAPng) {
     }
 }
 
+// A machine without the game's faces still draws its texts, in whatever fontconfig offers, and
+// the player learns once for each face which one is missing and in which package it comes.
+TEST(ScriptRunner, AMissingFaceIsNamedOnceAndTheTextsAreStillDrawn) {
+    auto config = scratch("fonts.conf"), shot = scratch("no faces.png");
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << scratch("no fonts here").string()
+                          << "</dir></fontconfig>\n";
+    auto run = runWith("", "screenshot \"" + shot.string() + "\"\n",
+                       "FONTCONFIG_FILE=" + quoted(config.string()) + " ");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "yolkanto: the font PT Sans Regular is not installed (fonts-paratype); its texts are drawn in "
+              "a substitute\n"
+              "yolkanto: the font Liberation Sans Bold is not installed (fonts-liberation2); its texts are "
+              "drawn in a "
+              "substitute\n"
+              "yolkanto: the font PT Sans Bold is not installed (fonts-paratype); its texts are drawn in a "
+              "substitute\n");
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 TEST(ScriptRunner, AScreenshotKeepsTheBytesOfItsNameAndIsNamedAsThePngItIs) {
     ScratchFolder folder("names");
     const struct {
