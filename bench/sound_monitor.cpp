@@ -68,7 +68,7 @@ void contextChanged(pa_context* context, void* userdata) {
     pa_stream* stream = pa_stream_new(context, "monitor", &Format, nullptr);
     constexpr auto AsTheServerLikes = uint32_t(-1);
     pa_buffer_attr pieces{AsTheServerLikes, AsTheServerLikes, AsTheServerLikes, AsTheServerLikes,
-                          uint32_t(pa_usec_to_bytes(PieceMs * 1000, &Format))};
+                          uint32_t(pa_usec_to_bytes(pa_usec_t(PieceMs) * 1000, &Format))};
     pa_stream_set_state_callback(stream, streamChanged, r);
     pa_stream_set_read_callback(stream, arrived, r);
     pa_stream_connect_record(stream, r->source.c_str(), &pieces,

@@ -122,7 +122,7 @@ std::optional<std::string> gifProblem(std::string_view bytes, int maxWidth, int 
             int canvasWidth = screenWidth > 0 ? screenWidth : left + width;
             int canvasHeight = screenHeight > 0 ? screenHeight : top + height;
             auto place = "places its picture at " + std::to_string(left) + "," + std::to_string(top);
-            if (!fits(canvasWidth, canvasHeight)) return place + ", beyond " + limit;
+            if (!fits(canvasWidth, canvasHeight)) return place.append(", beyond ").append(limit);
             if (left + width > canvasWidth || top + height > canvasHeight)
                 return place + (left < canvasWidth && top < canvasHeight ? ", partly off its screen"
                                                                          : ", off its screen");

@@ -40,9 +40,12 @@ QByteArray builtInPixels(const QString& name) {
 void releaseBuiltInPixels() {
     // Only whole pages inside the file, whatever the system's page size.
     auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    auto start = (std::uintptr_t(yolkantoPixelsStart) + page - 1) / page * page;
+    auto address = std::uintptr_t(yolkantoPixelsStart);
+    auto start = (address + page - 1) / page * page;
     auto end = std::uintptr_t(yolkantoPixelsEnd) / page * page;
-    if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    // Reached from the first byte, so that it stays a pointer into the pixels.
+    auto* first = const_cast<unsigned char*>(yolkantoPixelsStart) + (start - address);
+    if (start < end) madvise(first, end - start, MADV_DONTNEED);
 }
 
 }  // namespace yolkanto

@@ -76,7 +76,7 @@ QImage PreparedPicture::withPalette(const Look& look) {
     // Every byte names a colour: past the picture's own, transparent ones.
     QList<QRgb> palette(prepared::MostColours, 0);
     for (int i = 0; i < look.colours; ++i)
-        palette[i] = number(look.palette + i * prepared::BytesPerColour, 4);
+        palette[i] = number(look.palette + std::ptrdiff_t(i) * prepared::BytesPerColour, 4);
     image.setColorTable(palette);
     return unpackedInto(std::move(image), look);
 }

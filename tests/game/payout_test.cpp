@@ -55,7 +55,7 @@ TEST_F(Count, PaysOneBetPerRingEveryTenthOfASecondThenHandsTheControlsBack) {
 TEST_F(Count, PaysAtTheBetOfTheSpin) {
     while (f.betLabel.Caption != "20") game.click(f.betUpArrow);
     winAndCollect({7, 1, 2});  // 25 rings
-    game.wait(26 * 100);
+    game.wait(2600);           // 26 ticks
     EXPECT_EQ(f.moneyLabel.Caption.get(), std::to_string(80 + 25 * 20));
     EXPECT_EQ(f.betLabel.Caption.get(), "20");
 }
@@ -158,7 +158,7 @@ TEST(TakingTheRest, LeavesTheWindowAsWaitingForTheCountWould) {
         TestGame waiting, taking;
         c.before(waiting);
         c.before(taking);
-        taking.wait(100 * c.ticksWaited);
+        taking.wait(100LL * c.ticksWaited);
         ASSERT_TRUE(taking.f().payoutTimer.Enabled) << c.story;
         c.take(taking);
         EXPECT_FALSE(taking.f().payoutTimer.Enabled) << c.story;

@@ -72,8 +72,8 @@ TEST(GifCheck, WhatIsNotAWholeGifOfAllowedSizeIsNamed) {
         {"an empty frame", gif.substr(0, image + 5) + "\x00\x00\x01\x00"s + gif.substr(image + 9),
          "holds an empty picture"},
         {"a code size of 12", gif.substr(0, image + 10) + "\x0c" + gif.substr(image + 11), "is damaged"},
-        {"a code before it is known", gif.substr(0, image + 10) + "\x02\x02\x4e\x01\x00\x3b", "is damaged"},
-        {"the end code first", gif.substr(0, image + 10) + "\x02\x01\x05\x00\x3b", "is cut short"},
+        {"a code before it is known", gif.substr(0, image + 10) + "\x02\x02\x4e\x01\x00\x3b"s, "is damaged"},
+        {"the end code first", gif.substr(0, image + 10) + "\x02\x01\x05\x00\x3b"s, "is cut short"},
         {"two pixels wide, one drawn", placedGif(2, 1, 0, 0, 2, 1), "is cut short"},
     };
     for (auto& c : cases) EXPECT_EQ(gifProblem(c.bytes, 292, 580), c.problem) << c.what;

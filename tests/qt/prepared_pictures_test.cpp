@@ -166,7 +166,7 @@ TEST(PreparedPictures, BrokenBytesAreNoPictureAndPixelsThatDoNotUnpackAreNone) {
           std::pair{onePixel(Red, "more"), "bytes after the last look"},
           std::pair{noPixels, "a look without pixels"}, std::pair{twoLooks, "fewer looks than it says"},
           std::pair{onePixel(indexRow(0), {}, Red, 2), "fewer colours than it says"},
-          std::pair{onePixel(indexRow(0), {}, QByteArray(257 * 4, '\x11')),
+          std::pair{onePixel(indexRow(0), {}, QByteArray(qsizetype(257) * 4, '\x11')),
                     "more colours than a byte names"}}) {
         PreparedPicture broken(bytes);
         EXPECT_FALSE(broken.valid()) << what;

@@ -105,7 +105,7 @@ double playSession(unsigned seed, Moment moment) {
     }
     if (f.shopPanel.Visible) game.click(f.exitButton);
     if (moment == Moment::GambleWaiting) game.click(f.collectButton);
-    game.wait(100 * 110);
+    game.wait(11000);  // 110 ticks
     EXPECT_EQ(f.prizeLabel.Caption, "0");
     EXPECT_FALSE(f.payoutTimer.Enabled);
     EXPECT_EQ(value(f.moneyLabel.Caption), start - spent) << "seed " << seed;

@@ -20,8 +20,6 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace yolkanto::testing {
 
 // How long the tests wait for what the game shows at once, or after a few seconds of its own: a
@@ -136,7 +134,7 @@ private:
 
 // Turns the raw 8-bit RGB that ImageMagick's import writes into an image.
 inline QImage fromRgb(const std::string& rgb, QSize size) {
-    if (rgb.size() != size_t(3 * size.width() * size.height())) return {};
+    if (rgb.size() != 3 * size_t(size.width()) * size_t(size.height())) return {};
     QImage image(size, QImage::Format_RGB32);
     auto p = reinterpret_cast<const unsigned char*>(rgb.data());
     for (int y = 0; y < size.height(); ++y) {
@@ -303,7 +301,8 @@ public:
         if (shot->bitsPerPixel == 32 && shot->byteOrder == LeastSignificantByteFirst) {
             image = QImage(size_, QImage::Format_RGB32);
             for (int y = 0; y < size_.height(); ++y) {
-                auto in = reinterpret_cast<const quint32*>(shot->data + y * shot->bytesPerLine);
+                auto in =
+                    reinterpret_cast<const quint32*>(shot->data + std::ptrdiff_t(y) * shot->bytesPerLine);
                 auto out = reinterpret_cast<QRgb*>(image.scanLine(y));
                 for (int x = 0; x < size_.width(); ++x) out[x] = 0xff000000u | in[x];
             }
