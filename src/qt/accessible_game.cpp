@@ -186,6 +186,11 @@ public:
         auto game = AccessibleGame::of(widget());
         return game ? game->focused() : nullptr;
     }
+    // The keys that tell the game's state and rules, said as the window opens.
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Description ? QString::fromUtf8(spoken::WindowHelp)
+                                             : QAccessibleWidget::text(t);
+    }
 
 private:
     std::vector<QAccessibleInterface*> children() const {

@@ -140,6 +140,9 @@ TEST_F(AccessibleTree, AtTheStartTheWindowReadsInOrderWithRolesNamesAndStates) {
         name = name.substr(0, name.find(" ["));
         EXPECT_EQ(say(c.first, name), c.first + ": " + c.second);
     }
+    // What a reader says as the window opens, before the control in focus: the keys that tell.
+    EXPECT_EQ(root()->text(QAccessible::Description).toStdString(),
+              "Клавиша С скажет, что происходит, клавиша П прочтёт правила и таблицу выигрышей");
     auto group = find("group", "Ставка");
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(group->childCount(), 3);
@@ -147,8 +150,15 @@ TEST_F(AccessibleTree, AtTheStartTheWindowReadsInOrderWithRolesNamesAndStates) {
     EXPECT_EQ(root()->indexOfChild(group), 8);
     EXPECT_EQ(find("text", "Деньги 100")->actionInterface(), nullptr);
     auto prizes = find("graphic", "Таблица выигрышей")->text(QAccessible::Description).toStdString();
-    EXPECT_TRUE(prizes.starts_with("Кольцо, Кольцо, Кольцо, 100 колец. BAR, BAR, BAR, 250 колец.")) << prizes;
-    EXPECT_TRUE(prizes.ends_with(". Зорво, 25 колец. Кольцо, 15 колец")) << prizes;
+    EXPECT_TRUE(
+        prizes.starts_with("Кольцо на всех трёх барабанах, 100 колец. BAR на всех трёх барабанах, 250 "
+                           "колец."))
+        << prizes;
+    EXPECT_TRUE(
+        prizes.ends_with(". Зорво на первом и втором барабанах, 50 колец. Кольцо на первом и втором "
+                         "барабанах, 30 колец. Зорво на первом барабане, 25 колец. Кольцо на первом "
+                         "барабане, 15 колец"))
+        << prizes;
 }
 
 TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWhenJudged) {
