@@ -10,6 +10,7 @@
 
 #include "form/spoken.h"
 #include "machine/spoken_names.h"
+#include "qt/password_field.h"
 #include "qt/twips.h"
 
 namespace yolkanto {
@@ -211,6 +212,7 @@ AccessibleGame::AccessibleGame(QWidget& window, Game& game, std::function<void(E
     : window_(window), game_(game), zoom_(zoom), press_(std::move(press)) {
     static bool factoryInstalled = false;
     if (!std::exchange(factoryInstalled, true)) QAccessible::installFactory(windowFactory);
+    installPasswordFieldReading();
     games()[&window_] = this;
 
     std::unordered_map<const Element*, AccessibleElement*> byElement;
