@@ -169,6 +169,10 @@ TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWh
     auto atStart = events();
     EXPECT_NE(std::ranges::find(atStart, "name Деньги 95 долларов"), atStart.end());
     EXPECT_NE(std::ranges::find(atStart, "state Бросить кольцо"), atStart.end());
+    // The reels stay in sight while they turn in their strip frames, unnamed until judged: a
+    // reader told once that they left its sight would not take them back into its review.
+    EXPECT_EQ(say("graphic", "Барабан 1"), "graphic: Барабан 1");
+    EXPECT_EQ(std::ranges::find(atStart, "hide Барабан 1"), atStart.end());
 
     std::vector<std::string> reels;
     for (int ms = 0; ms < 1501; ms += 50) {
@@ -184,6 +188,8 @@ TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWh
               "text: Выигрыш 30 колец (Пока выигрыш зачисляется, щелчок или клавиша В зачисляет его сразу) "
               "[covered]");
     EXPECT_EQ(say("group", "Режим"), "group: Режим пробивания");
+    EXPECT_EQ(say("group", "Выигрыш"), "group: Выигрыш [covered]");
+    EXPECT_EQ(say("group", "Ставка"), "group: Ставка, курс [covered]");
     EXPECT_EQ(say("text", "Сумма"), "text: Сумма 30 колец");
     EXPECT_EQ(say("button", "Пробить"), "button: Пробить (Удвоить выигрыш или потерять его)");
     EXPECT_EQ(say("button", "Деньги"),
@@ -245,6 +251,9 @@ TEST_F(AccessibleTree, TheOpenShopListsItsItemsWithPricesAndStates) {
     EXPECT_EQ(items, expected);
     EXPECT_EQ(say("button", "Традиционная"), "button: Традиционная");
     EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [covered]");
+    // The panels under the shop, not only what they hold.
+    for (auto panel : {"Выигрыш", "Ставка, курс", "Деньги", "Правила игры"})
+        EXPECT_EQ(say("group", panel), std::string("group: ") + panel + " [covered]");
 
     // Keys move the focus, and the reader hears where it went.
     events();
