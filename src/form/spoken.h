@@ -84,4 +84,39 @@ inline constexpr const char* SoundOn = "Звук включён";
 inline constexpr const char* SoundOff = "Звук выключен";
 }  // namespace notice
 
+// What the key С says of play: what is happening first, then the money and the bet.
+namespace state {
+inline constexpr const char* Spinning = "Барабаны крутятся";
+inline constexpr const char* GambleOffered = "Можно пробить или забрать деньги";
+inline constexpr const char* Gambling = "Пробивание, портрет остановлен";
+inline constexpr const char* BetAboveMoney = "Ставка больше денег, уменьшите её";
+inline constexpr const char* Ready = "Можно бросать кольцо";
+inline constexpr const char* StartAgain = "Кнопка Новая игра начнёт сначала";
+}  // namespace state
+
+// What the key П reads: the rules as sentences, the prize table a row a sentence, and the keys.
+namespace rules {
+inline constexpr const char* Play =
+    "Правила. Каждый бросок кольца стоит ставку. Ставка от 5 долларов, с шагом 5, и не больше "
+    "денег. Выигрыш считается в кольцах, и каждое кольцо приносит столько долларов, сколько "
+    "ставка. Картинки считаются слева, с первого барабана";
+inline constexpr const char* PrizeTable = "Таблица выигрышей";
+// After a symbol's name, by how many reels from the left show it; then the prize.
+inline constexpr std::array<const char*, 3> OnReels = {
+    " на первом барабане, ", " на первом и втором барабанах, ", " на всех трёх барабанах, "};
+inline constexpr const char* OthersOnAllThree =
+    "Остальные картинки платят, только когда они на всех трёх барабанах";
+inline constexpr const char* Gamble =
+    "После выигрыша его можно забрать в деньги или пробить. Если портрет остановится на Зорво, "
+    "выигрыш удвоится, если на сопернике, он пропадёт. На деньги в магазине покупаются украшения";
+inline constexpr const char* Keys =
+    "Клавиши. Tab переходит между кнопками, пробел нажимает. Клавиша С говорит, что происходит. "
+    "Клавиша П читает правила. Клавиша В зачисляет выплату сразу. Клавиша мягкий знак включает и "
+    "выключает звук. Буквы действуют везде, кроме поля пароля";
+}  // namespace rules
+
+// What a reader hears of the window when it opens, before the control in focus.
+inline constexpr const char* WindowHelp =
+    "Клавиша С скажет, что происходит, клавиша П прочтёт правила и таблицу выигрышей";
+
 }  // namespace yolkanto::spoken

@@ -7,6 +7,7 @@
 
 #include "form/spoken.h"
 #include "game/handlers.h"
+#include "machine/reports.h"
 #include "machine/timer_table.h"
 #include "shop/handlers.h"
 
@@ -61,6 +62,12 @@ bool isSoundKey(const std::string& text) { return text == "m" || text == "M" || 
 // В for "Выигрыш", the caption over the prize; the letter of the same key on a Latin layout too.
 bool isPrizeKey(const std::string& text) { return text == "в" || text == "В" || text == "d" || text == "D"; }
 
+// С for "Сейчас": how play stands. On a Latin layout the same key is the look-alike C.
+bool isReportKey(const std::string& text) { return text == "с" || text == "С" || text == "c" || text == "C"; }
+
+// П for "Правила"; G on a Latin layout.
+bool isRulesKey(const std::string& text) { return text == "п" || text == "П" || text == "g" || text == "G"; }
+
 }  // namespace
 
 Game::Game(Platform& platform)
@@ -83,6 +90,8 @@ void Game::character(const std::string& text) {
         keyboard.activate(form.prizeLabel);
         return;
     }
+    if (isReportKey(text)) return narration.say(playReport(form));
+    if (isRulesKey(text)) return narration.say(rulesReport());
     if (!isSoundKey(text)) return;
     sounds.setMuted(!sounds.muted());
     narration.say(sounds.muted() ? spoken::notice::SoundOff : spoken::notice::SoundOn);

@@ -29,8 +29,9 @@ public:
     Sounds sounds;
 
     // A printable key: typed into the password box while that has the focus; anywhere else M
-    // (Ь on a Russian layout, the same key) switches the sound off and on, and says which, and
-    // В (D on a Latin layout) clicks the prize, which takes the rest of a count at once.
+    // (Ь on a Russian layout, the same key) switches the sound off and on, and says which;
+    // В (D on a Latin layout) clicks the prize, which takes the rest of a count at once; С (C)
+    // says how play stands, and П (G) reads the rules and the prize table.
     void character(const std::string& text);
     // A key for the focus: Space or Return on a ware the money does not cover says so, since
     // the click it would make is not taken.

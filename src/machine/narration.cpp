@@ -34,13 +34,6 @@ std::string moneyText(Form1& f) {
     return Money + dollars(caption);
 }
 
-// The element's name as a screen reader says it, in the words of the reading-order table.
-std::string nameOf(Form1& f, const Element& e) {
-    auto& rows = spoken::readingOrder();
-    auto row = std::ranges::find_if(rows, [&e](auto& r) { return e.name() == r.element; });
-    return spokenName(f, *row);
-}
-
 std::string spinResult(Form1& f) {
     std::array<std::optional<int>, 3> symbols = {symbolShown(f, f.reel1Result), symbolShown(f, f.reel2Result),
                                                  symbolShown(f, f.reel3Result)};
@@ -63,7 +56,7 @@ std::string gambleOutcome(Form1& f, double stakeBefore) {
 std::string purchase(Form1& f) {
     for (auto& entry : Catalogue)
         if ((f.*entry.option).Value)
-            return Bought + nameOf(f, f.*entry.item) + ". " + Money + dollars(f.shopMoneyLabel.Caption);
+            return Bought + spokenNameOf(f, f.*entry.item) + ". " + Money + dollars(f.shopMoneyLabel.Caption);
     return {};
 }
 
@@ -123,7 +116,7 @@ void Narration::heard(Element& source) {
     } else if (&source == &f.buyButton) {
         heardBuy();
     } else if (isDecoration(f, source)) {
-        say(Chosen + nameOf(f, source));
+        say(Chosen + spokenNameOf(f, source));
     } else if (&source == &f.newGameButton && before_.newGameConfirmed) {
         paying_ = false;
         say(std::string(NewGame) + ". " + moneyText(f) + ". " + Bet + dollars(f.betLabel.Caption));
@@ -156,7 +149,7 @@ void Narration::heardShopButton() {
     for (size_t i = 0; i < Catalogue.size(); ++i) {
         auto& item = f.*Catalogue[i].item;
         if (item.Visible && !before_.owned[i]) {
-            say(GivenBack + nameOf(f, item));
+            say(GivenBack + spokenNameOf(f, item));
             givenBack = true;
         }
     }

@@ -3,6 +3,7 @@
 // state of the elements.
 #include "machine/spoken_names.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "game/evaluation.h"
@@ -68,18 +69,6 @@ std::string fill(std::string_view pattern, const std::string& words) {
 
 Element& elementOf(Form1& f, const spoken::Row& row) { return *f.find(row.element); }
 
-// Each row as the reels would show it, left to right, a sentence a row: "Зорво, Зорво, 50 колец".
-std::string prizeRows() {
-    std::string rows;
-    for (auto& row : PrizeTable) {
-        if (!rows.empty()) rows += ". ";
-        for (int reel = 0; reel < row.reels; ++reel)
-            rows += std::string(spoken::SymbolNames[row.symbol]) + ", ";
-        rows += ringsText(row.prize);
-    }
-    return rows;
-}
-
 }  // namespace
 
 std::string spokenName(Form1& f, const spoken::Row& row) {
@@ -89,7 +78,23 @@ std::string spokenName(Form1& f, const spoken::Row& row) {
 std::string spokenDescription(Form1& f, const spoken::Row& row) {
     if (!row.description) return {};
     Element& e = elementOf(f, row);
-    return fill(row.description, &e == &f.prizeTable ? prizeRows() : e.Tag.get());
+    return fill(row.description, &e == &f.prizeTable ? prizeTableWords() : e.Tag.get());
+}
+
+std::string spokenNameOf(Form1& f, const Element& e) {
+    auto& rows = spoken::readingOrder();
+    auto row = std::ranges::find_if(rows, [&e](auto& r) { return e.name() == r.element; });
+    return spokenName(f, *row);
+}
+
+std::string prizeTableWords() {
+    std::string rows;
+    for (auto& row : PrizeTable) {
+        if (!rows.empty()) rows += ". ";
+        rows += std::string(spoken::SymbolNames[row.symbol]) + spoken::rules::OnReels[row.reels - 1] +
+                ringsText(row.prize);
+    }
+    return rows;
 }
 
 }  // namespace yolkanto

@@ -14,5 +14,10 @@ namespace yolkanto {
 std::string spokenName(Form1& f, const spoken::Row& row);
 // The row's description with the element's Tag ("Цена 1000 долларов"); empty when it has none.
 std::string spokenDescription(Form1& f, const spoken::Row& row);
+// The spoken name of an element of the reading order.
+std::string spokenNameOf(Form1& f, const Element& e);
+// The prize table a row a sentence, saying on which reels each symbol pays: "Зорво на первом
+// барабане, 25 колец".
+std::string prizeTableWords();
 
 }  // namespace yolkanto

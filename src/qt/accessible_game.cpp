@@ -6,10 +6,14 @@
 #include <QAccessibleWidget>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <unordered_map>
 
+#include "form/reels.h"
 #include "form/spoken.h"
 #include "machine/spoken_names.h"
+#include "qt/password_field.h"
 #include "qt/twips.h"
 
 namespace yolkanto {
@@ -83,10 +87,10 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         const Keyboard& keys = game_.keyboard();
-        bool shown = element_.isShown();
+        bool shown = game_.shown(element_);
         s.invisible = !shown;
-        // A frame's centre lies on what it holds: only what a click reaches can be covered.
-        s.offscreen = shown && element_.kind() != Kind::Frame && !keys.uncovered(element_);
+        // Covered by a panel: Qt's bridge then tells a reader it is neither showing nor visible.
+        s.offscreen = shown && game_.covered(element_);
         s.readOnly = row_.role == spoken::Role::Text;
         if (spoken::takesKeys(row_.role)) {
             s.focusable = true;
@@ -186,6 +190,11 @@ public:
         auto game = AccessibleGame::of(widget());
         return game ? game->focused() : nullptr;
     }
+    // The keys that tell the game's state and rules, said as the window opens.
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Description ? QString::fromUtf8(spoken::WindowHelp)
+                                             : QAccessibleWidget::text(t);
+    }
 
 private:
     std::vector<QAccessibleInterface*> children() const {
@@ -206,6 +215,7 @@ AccessibleGame::AccessibleGame(QWidget& window, Game& game, std::function<void(E
     : window_(window), game_(game), zoom_(zoom), press_(std::move(press)) {
     static bool factoryInstalled = false;
     if (!std::exchange(factoryInstalled, true)) QAccessible::installFactory(windowFactory);
+    installPasswordFieldReading();
     games()[&window_] = this;
 
     std::unordered_map<const Element*, AccessibleElement*> byElement;
@@ -244,6 +254,43 @@ void AccessibleGame::setTextField(QWidget& field) {
 QRect AccessibleGame::onScreen(const QRect& pixels) const {
     QRect area = zoom_.toWindow(pixels);
     return QRect(window_.mapToGlobal(area.topLeft()), area.size());
+}
+
+namespace {
+
+// The images drawn in a reel's window, front to back: the result, the strip frames it turns in,
+// and the empty window behind them, which is always there.
+std::optional<std::array<const Element*, 4>> reelWindow(Form1& f, const Element& element) {
+    auto all = reels(f);
+    for (size_t i = 0; i < all.size(); ++i)
+        if (&element == &all[i].result)
+            return std::array<const Element*, 4>{&all[i].result, &all[i].frameA, &all[i].frameB,
+                                                 &f.reelCovers[i]};
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A reel stays in sight while it turns, in its strip frames or its empty window. A reader told
+// once that a thing left its sight hears only "showing" when it comes back, never "visible", and
+// keeps it out of its review: the reels, which hid at every spin, were lost so.
+bool AccessibleGame::shown(const Element& element) const {
+    auto window = reelWindow(game_.form, element);
+    return window ? window->back()->isShown() : element.isShown();
+}
+
+// What lies at its centre is not its own: the element itself, what a frame holds, or what a reel
+// shows in its window.
+bool AccessibleGame::covered(const Element& element) const {
+    auto [x, y] = element.centre();
+    const Element* on = game_.dispatcher.elementAt(x, y);
+    if (element.kind() == Kind::Frame) {
+        for (; on; on = on->container())
+            if (on == &element) return false;
+        return true;
+    }
+    if (auto window = reelWindow(game_.form, element)) return std::ranges::find(*window, on) == window->end();
+    return on != &element;
 }
 
 QAccessibleInterface* AccessibleGame::windowInterface() const {

@@ -56,6 +56,9 @@ public:
     QAccessibleInterface* notice() const;
 
     QWidget& window() const { return window_; }
+    // In a sighted player's sight: shown, and not covered by a panel that lies over it.
+    bool shown(const Element& element) const;
+    bool covered(const Element& element) const;
     // Where the game's pixels `pixels` lie on the screen.
     QRect onScreen(const QRect& pixels) const;
     Form1& form() const { return game_.form; }

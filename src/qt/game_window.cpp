@@ -22,6 +22,7 @@
 #include "qt/focus_ring.h"
 #include "qt/fonts.h"
 #include "qt/painter.h"
+#include "qt/password_field.h"
 #include "qt/pointers.h"
 #include "qt/russian.h"
 #include "qt/task_bar.h"
@@ -117,7 +118,7 @@ void GameWindow::finishOpening() {
     setCursor(cursorFor(pointer_));
     // Below a scale of 1 the window draws the game smaller itself: the box's words shrink with it.
     QApplication::setFont(zoom_.toWindow(qtFont(form_.passwordBox.font)), "QLineEdit");
-    password_ = new QLineEdit(this);
+    password_ = new PasswordField(this);
     password_->setGeometry(zoom_.toWindow(paintedRect(form_.passwordBox)));
     connect(password_, &QLineEdit::textEdited, this, &GameWindow::typed);
     // The box takes Qt's focus from a click or from the game's focus, never on its own when

@@ -149,6 +149,22 @@ TEST_F(Narration, TheSoundKeySaysWhetherTheSoundIsNowOnOrOff) {
     EXPECT_TRUE(said().empty());
 }
 
+// A single symbol pays on the first reel only: the rules say so, so that "Вельто, Зорво, Лирра.
+// Выигрыша нет" does not seem to break them.
+TEST_F(Narration, TheRulesKeyReadsThePrizeTableSayingOnWhichReelsEachRowPays) {
+    for (const char* key : {"п", "П", "g", "G"}) {
+        game.game().character(key);
+        auto rules = said();
+        ASSERT_EQ(rules.size(), 1u) << key;
+        for (auto sentence :
+             {"Изумруд на всех трёх барабанах, 10000 колец.",
+              "Кольцо на первом и втором барабанах, 30 колец.", "Зорво на первом барабане, 25 колец.",
+              "Кольцо на первом барабане, 15 колец.", "Картинки считаются слева, с первого барабана.",
+              "Клавиша С говорит, что происходит."})
+            EXPECT_NE(rules[0].find(sentence), std::string::npos) << sentence;
+    }
+}
+
 TEST_F(Narration, ALongPayoutSaysTheRingsLeftEveryTenSecondsAndNoMoreOften) {
     spin({1, 1, 1});  // 250 rings, one a tick of 100 ms
     game.wait(1);
@@ -244,6 +260,9 @@ std::string spelledOut(const std::string& text) {
 TEST_F(Narration, NothingSpokenHoldsASignASynthesiserSpellsOut) {
     std::vector<std::string> texts;
     auto listen = [&] {
+        // What the keys С and П say, here too.
+        game.game().character("с");
+        game.game().character("п");
         for (auto& words : said()) texts.push_back(words);
         for (auto& row : spoken::readingOrder()) {
             texts.push_back(spokenName(f, row));

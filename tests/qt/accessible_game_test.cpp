@@ -140,6 +140,9 @@ TEST_F(AccessibleTree, AtTheStartTheWindowReadsInOrderWithRolesNamesAndStates) {
         name = name.substr(0, name.find(" ["));
         EXPECT_EQ(say(c.first, name), c.first + ": " + c.second);
     }
+    // What a reader says as the window opens, before the control in focus: the keys that tell.
+    EXPECT_EQ(root()->text(QAccessible::Description).toStdString(),
+              "Клавиша С скажет, что происходит, клавиша П прочтёт правила и таблицу выигрышей");
     auto group = find("group", "Ставка");
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(group->childCount(), 3);
@@ -147,8 +150,15 @@ TEST_F(AccessibleTree, AtTheStartTheWindowReadsInOrderWithRolesNamesAndStates) {
     EXPECT_EQ(root()->indexOfChild(group), 8);
     EXPECT_EQ(find("text", "Деньги 100")->actionInterface(), nullptr);
     auto prizes = find("graphic", "Таблица выигрышей")->text(QAccessible::Description).toStdString();
-    EXPECT_TRUE(prizes.starts_with("Кольцо, Кольцо, Кольцо, 100 колец. BAR, BAR, BAR, 250 колец.")) << prizes;
-    EXPECT_TRUE(prizes.ends_with(". Зорво, 25 колец. Кольцо, 15 колец")) << prizes;
+    EXPECT_TRUE(
+        prizes.starts_with("Кольцо на всех трёх барабанах, 100 колец. BAR на всех трёх барабанах, 250 "
+                           "колец."))
+        << prizes;
+    EXPECT_TRUE(
+        prizes.ends_with(". Зорво на первом и втором барабанах, 50 колец. Кольцо на первом и втором "
+                         "барабанах, 30 колец. Зорво на первом барабане, 25 колец. Кольцо на первом "
+                         "барабане, 15 колец"))
+        << prizes;
 }
 
 TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWhenJudged) {
@@ -159,6 +169,10 @@ TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWh
     auto atStart = events();
     EXPECT_NE(std::ranges::find(atStart, "name Деньги 95 долларов"), atStart.end());
     EXPECT_NE(std::ranges::find(atStart, "state Бросить кольцо"), atStart.end());
+    // The reels stay in sight while they turn in their strip frames, unnamed until judged: a
+    // reader told once that they left its sight would not take them back into its review.
+    EXPECT_EQ(say("graphic", "Барабан 1"), "graphic: Барабан 1");
+    EXPECT_EQ(std::ranges::find(atStart, "hide Барабан 1"), atStart.end());
 
     std::vector<std::string> reels;
     for (int ms = 0; ms < 1501; ms += 50) {
@@ -174,6 +188,8 @@ TEST_F(AccessibleTree, ASpinIsHeardAsTheCreditTheLockedButtonAndTheSymbolsOnceWh
               "text: Выигрыш 30 колец (Пока выигрыш зачисляется, щелчок или клавиша В зачисляет его сразу) "
               "[covered]");
     EXPECT_EQ(say("group", "Режим"), "group: Режим пробивания");
+    EXPECT_EQ(say("group", "Выигрыш"), "group: Выигрыш [covered]");
+    EXPECT_EQ(say("group", "Ставка"), "group: Ставка, курс [covered]");
     EXPECT_EQ(say("text", "Сумма"), "text: Сумма 30 колец");
     EXPECT_EQ(say("button", "Пробить"), "button: Пробить (Удвоить выигрыш или потерять его)");
     EXPECT_EQ(say("button", "Деньги"),
@@ -235,6 +251,9 @@ TEST_F(AccessibleTree, TheOpenShopListsItsItemsWithPricesAndStates) {
     EXPECT_EQ(items, expected);
     EXPECT_EQ(say("button", "Традиционная"), "button: Традиционная");
     EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [covered]");
+    // The panels under the shop, not only what they hold.
+    for (auto panel : {"Выигрыш", "Ставка, курс", "Деньги", "Правила игры"})
+        EXPECT_EQ(say("group", panel), std::string("group: ") + panel + " [covered]");
 
     // Keys move the focus, and the reader hears where it went.
     events();

@@ -380,7 +380,7 @@ TEST(ScriptRunner, AMissingFileOrTooManyArgumentsIsStatus2) {
     EXPECT_NE(missing.err.find("/nonexistent/story.ys"), std::string::npos);
     auto twoFiles = runWith("a.ys b.ys", "");
     EXPECT_EQ(twoFiles.status, 2);
-    EXPECT_NE(twoFiles.err.find("usage"), std::string::npos);
+    EXPECT_NE(twoFiles.err.find("extra operand 'b.ys'"), std::string::npos);
 }
 
 TEST(ScriptRunner, TheSameSeedPlaysTheSameReels) {

@@ -57,6 +57,13 @@ Value messages(Scenario& s) {
 
 Value sounds(Scenario& s) { return textValue(s.sounds().take()); }
 
+// What the game said aloud since the last look, each saying apart.
+Value said(Scenario& s) {
+    std::string joined;
+    for (auto& words : s.host().game().narration.take()) joined += (joined.empty() ? "" : " || ") + words;
+    return textValue(joined);
+}
+
 Picture picture(Element& e) {
     auto ref = e.property(PropertyName::Picture);
     if (auto p = std::get_if<Property<Picture>*>(&ref)) return **p;
@@ -99,6 +106,7 @@ Value evaluate(Scenario& s, const std::string& expr) {
     if (expr == "focus") return focus(s);
     if (expr == "messages") return messages(s);
     if (expr == "sounds") return sounds(s);
+    if (expr == "said") return said(s);
     if (expr.starts_with("same(") && expr.ends_with(")"))
         return samePicture(s, expr.substr(5, expr.size() - 6));
     auto dot = expr.rfind('.');

@@ -310,8 +310,25 @@ class Game:
         spoken = [u.text for u in self.log.utterances() if not u.echo and (BUTTON in u.text or u.text.startswith("Пароль"))]
         return spoken[-1] if spoken else ""
 
+    def ask_how_play_stands(self):
+        """The window's description names the keys that tell; С says how play stands and П reads the
+        rules, the first reel named where a single symbol pays; and the password box reads whole."""
+        self.step("the keys that tell")
+        self.hear("the keys named as the window opened", lambda t: t.startswith("Клавиша С скажет"), since=0)
+        self.keys("c")
+        self.hear_notice("Можно бросать кольцо. Деньги 100 долларов. Ставка 5 долларов за кольцо")
+        since = self.log.mark()
+        self.keys("g")
+        rules = self.hear_notice("Правила.", since)
+        if "Зорво на первом барабане, 25 колец" not in rules:
+            self.fail("the rules do not say a single Zorvo pays on the first reel: '%s'" % rules)
+        self.tab_to("Пароль")
+        self.hear("the password box's text whole", lambda t: t.startswith("Для пароля"))
+        self.tab_to("Бросить кольцо")
+
     def play(self):
         self.open()
+        self.ask_how_play_stands()
         self.collect(self.spin_until_a_win())
         self.raise_bet()
         rings = self.spin_until_a_win()
