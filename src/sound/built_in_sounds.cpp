@@ -32,9 +32,12 @@ std::vector<BuiltInSound> builtInSounds() {
 void releaseBuiltInSound(const BuiltInSound& sound) {
     // Only whole pages inside the file, whatever the system's page size: a neighbour's are its own.
     auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    auto start = (std::uintptr_t(sound.file.data()) + page - 1) / page * page;
-    auto end = std::uintptr_t(sound.file.data() + sound.file.size()) / page * page;
-    if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    auto address = std::uintptr_t(sound.file.data());
+    auto start = (address + page - 1) / page * page;
+    auto end = (address + sound.file.size()) / page * page;
+    // Reached from the first byte, so that it stays a pointer into the sound.
+    auto* first = const_cast<std::byte*>(sound.file.data()) + (start - address);
+    if (start < end) madvise(first, end - start, MADV_DONTNEED);
 }
 
 }  // namespace yolkanto

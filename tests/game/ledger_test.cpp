@@ -160,7 +160,7 @@ private:
             if (pending && (!next || when < next->when || (when == next->when && rank < next->rank)))
                 next = Event{when, rank};
         };
-        consider(rolling(), spin_ ? spin_->start + 500 * (spin_->stopped + 1) : 0, Stop);
+        consider(rolling(), spin_ ? spin_->start + 500LL * (spin_->stopped + 1) : 0, Stop);
         consider(spin_ && spin_->stopped == 3, spin_ ? spin_->start + 1501 : 0, Judge);
         consider(counting(), countEnd(), CountEnd);
         consider(gamble_ == Gamble::Waiting || gamble_ == Gamble::Lost, resolveAt_, Resolve);

@@ -147,8 +147,8 @@ TEST_F(Spin, EverySymbolComesUpOnEveryReelAboutATenthOfTheTime) {
     }
     // Five standard deviations either side of the expected count.
     for (int reel = 0; reel < 3; ++reel)
-        for (int k = 0; k < 10; ++k) EXPECT_NEAR(counts[reel][k], spins / 10, 110) << reel << " " << k;
-    EXPECT_NEAR(triples, spins / 100, 36);
+        for (int k = 0; k < 10; ++k) EXPECT_NEAR(counts[reel][k], spins / 10.0, 110) << reel << " " << k;
+    EXPECT_NEAR(triples, spins / 100.0, 36);
 }
 
 TEST_F(Spin, TheGuardPausesTheButtonWhileTheBetIsAboveTheCreditAndReleasesItAfterwards) {

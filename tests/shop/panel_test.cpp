@@ -155,7 +155,7 @@ TEST(ShopPanel, LeavingWithoutBuyingLeavesTheCreditAsTheCountLeftIt) {
     std::string credit = f.moneyLabel.Caption;
     game.click(f.exitButton);
     EXPECT_EQ(f.moneyLabel.Caption, credit);
-    game.wait(100 * 100);
+    game.wait(10000);  // 100 ticks
     EXPECT_EQ(f.moneyLabel.Caption, "595");
 }
 
