@@ -4,6 +4,7 @@
 #include "qt/game_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -33,12 +34,21 @@ namespace {
 // The twips of a pixel's centre, where the hit test looks.
 int twipsAt(int pixel) { return pixel * TwipsPerPixel + TwipsPerPixel / 2; }
 
-// Without shared memory with the X server, Qt sends a part of the window by copying it into a
-// buffer of that part's size, which it keeps, while the whole window goes without a copy. A
-// change that covers more than an eighth of the window (the shop, a new theme) repaints all of
-// it, so the buffer never grows past what the reels' changes need.
-bool coversMuchOf(const QRegion& changed, const QRect& window) {
-    QRect bounds = changed.boundingRect();
+// Without shared memory with the X server (the game's own choice, see display_connection.cpp),
+// Qt sends each repaint to a picture of the window that the X server keeps, then has the server
+// copy the rectangle around what it repainted onto the window; and it sends a part of the window
+// by copying it into a buffer of that part's size first, which it keeps, while the whole window
+// goes without a copy. There, places far apart are repainted one by one, and a place of more than
+// an eighth of the window (the gamble panel, the shop, a new theme) repaints all of it, so the
+// buffer never grows past what the small places need. Elsewhere (shared memory, Wayland) Qt
+// sends each rectangle of a repaint as it is.
+bool copiesParts() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+}
+
+bool isLarge(const QRegion& place, const QRect& window) {
+    QRect bounds = place.boundingRect();
     return qint64(bounds.width()) * bounds.height() * 8 > qint64(window.width()) * window.height();
 }
 
@@ -71,7 +81,8 @@ GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes, qreal zoom)
       keyboard_(game.keyboard),
       accessible_(
           *this, game, [this](Element& element) { pressed(element); }, zoom_),
-      sounds_(game.sounds, game.form.platform.files.programFolder()) {
+      sounds_(game.sounds, game.form.platform.files.programFolder()),
+      copiesParts_(copiesParts()) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     followTitle();
@@ -157,7 +168,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
     catchUp();
     mouseAt_ = zoom_.gamePixelAt(event->position());
     pressed_ = elementAt(mouseAt_);
-    if (pressedCommand()) update(zoom_.toWindow(paintedRect(*pressed_)));
+    if (pressedCommand()) pressedLook_ += zoom_.toWindow(paintedRect(*pressed_));
     afterEvents();
 }
 
@@ -166,7 +177,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
     catchUp();
-    if (pressedCommand()) update(zoom_.toWindow(paintedRect(*pressed_)));
+    if (pressedCommand()) pressedLook_ += zoom_.toWindow(paintedRect(*pressed_));
     mouseAt_ = zoom_.gamePixelAt(event->position());
     if (std::exchange(pressed_, nullptr) == elementAt(mouseAt_)) {
         keyboard_.pointerClicked(elementAt(mouseAt_));
@@ -296,13 +307,14 @@ void GameWindow::catchUp() { dispatcher_.advanceTo(std::llround(clockMs()), Catc
 void GameWindow::repaintChanged() {
     // Until the first paint there is nothing on the screen to bring up to date.
     if (!changedArea_) return;
-    QRegion changed = zoom_.toWindow(changedArea_->take());
+    QRegion changed = zoom_.toWindow(changedArea_->take()) + std::exchange(pressedLook_, {});
     if (changed.isEmpty()) return;
-    if (coversMuchOf(changed, rect())) changed = rect();
-    if (painting_)
-        update(changed);
-    else
-        repaint(changed);
+    if (painting_) return update(changed);
+    if (!copiesParts_) return repaint(changed);
+    auto places = placesApart(changed);
+    if (std::ranges::any_of(places, [this](auto& place) { return isLarge(place, rect()); }))
+        return repaint(rect());
+    for (const QRegion& place : places) repaint(place);
 }
 
 void GameWindow::followTitle() {
