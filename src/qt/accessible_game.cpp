@@ -207,6 +207,7 @@ AccessibleGame::AccessibleGame(QWidget& window, Game& game, std::function<void(E
     static bool factoryInstalled = false;
     if (!std::exchange(factoryInstalled, true)) QAccessible::installFactory(windowFactory);
     games()[&window_] = this;
+    game.narration.listen();
 
     std::unordered_map<const Element*, AccessibleElement*> byElement;
     for (auto& row : spoken::readingOrder()) {
