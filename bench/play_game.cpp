@@ -2,7 +2,7 @@
 // The game's window as the program opens it, for the play figures, with the reels' draws fixed in
 // advance so that bench_play_clicks' script plays the same game every time: three losing spins,
 // then a win of 30 rings that opens the gamble. Everything else is the program's: the display
-// connection, the fonts, the sounds, the pictures beside the build.
+// connection, the fonts, the sounds (none with `silent`), the pictures beside the build.
 //
 // With `check`, the window is also read back from the X server every 37 ms and held against the
 // whole game drawn afresh: repainting only what changed must leave the screen exactly as a full
@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     StandardErrorWarnings warnings;
     Platform platform{boxes, random, files, decoder, clockSeed, warnings};
     Game game(platform);
+    game.sounds.setMuted(argc == 2 && std::strcmp(argv[1], "silent") == 0);
     GameWindow window(game, boxes);
     window.show();
     if (argc == 3 && std::strcmp(argv[1], "check") == 0) {
