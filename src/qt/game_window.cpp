@@ -96,7 +96,10 @@ GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes, qreal zoom)
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::timerFired);
 
-    boxes.showOver(this, [this] { repaintChanged(); });
+    boxes.showOver(this, [this] {
+        repaintChanged();
+        sounds_.playTold();
+    });
     keepOutOfTaskBar(*this);
 }
 
@@ -292,6 +295,7 @@ void GameWindow::typed(const QString& text) {
 
 void GameWindow::afterEvents() {
     repaintChanged();
+    sounds_.playTold();
     followTitle();
     followTextBox();
     followFocus();
