@@ -95,6 +95,7 @@ Narration::Narration(Form1& f, Dispatcher& d, const Settled& before) : f_(f), d_
 void Narration::refused(const OptionButton& ware) { say(unavailable(ware)); }
 
 void Narration::heard(Element& source) {
+    if (!listening_) return;
     Form1& f = f_;
     if (&source == &f.judgeTimer && before_.awaitingJudgement && !resultAwaitingJudgement(f)) {
         say(spinResult(f));

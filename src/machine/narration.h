@@ -19,8 +19,14 @@ public:
     // `before`: what the last event left, which the game keeps up to date after this has looked.
     Narration(Form1& f, Dispatcher& d, const Settled& before);
 
+    // From now on the words are kept until taken. A game that nobody listens to (the scenario
+    // runner, the benchmarks) works none of them out and keeps none: its memory stays flat
+    // however long it plays.
+    void listen() { listening_ = true; }
     // Words that no change of the game says, such as the answer to a key.
-    void say(std::string words) { said_.push_back(std::move(words)); }
+    void say(std::string words) {
+        if (listening_) said_.push_back(std::move(words));
+    }
     // A press on a ware the money does not cover, which changes nothing: it is unavailable, at
     // its price.
     void refused(const OptionButton& ware);
@@ -38,6 +44,7 @@ private:
     Dispatcher& d_;
     const Settled& before_;
     std::vector<std::string> said_;
+    bool listening_ = false;
     bool paying_ = false;               // a payout has counted at least one ring
     std::int64_t ringsLeftToldAt_ = 0;  // when a long payout last said what it still holds
 };

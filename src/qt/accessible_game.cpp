@@ -217,6 +217,7 @@ AccessibleGame::AccessibleGame(QWidget& window, Game& game, std::function<void(E
     if (!std::exchange(factoryInstalled, true)) QAccessible::installFactory(windowFactory);
     installPasswordFieldReading();
     games()[&window_] = this;
+    game.narration.listen();
 
     std::unordered_map<const Element*, AccessibleElement*> byElement;
     for (auto& row : spoken::readingOrder()) {

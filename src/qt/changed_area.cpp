@@ -2,6 +2,8 @@
 // Which part of the window a batch of model changes asks to repaint.
 #include "qt/changed_area.h"
 
+#include <numeric>
+
 #include "qt/painter.h"
 
 namespace yolkanto {
@@ -38,6 +40,31 @@ QRegion ChangedArea::take() {
         before = now;
     }
     return changed;
+}
+
+std::vector<QRegion> placesApart(const QRegion& changed) {
+    std::vector<QRect> pieces(changed.begin(), changed.end());
+    // Each piece joins the place of the first piece it touches: its edge, or a corner.
+    std::vector<size_t> placeOf(pieces.size());
+    std::iota(placeOf.begin(), placeOf.end(), 0);
+    auto root = [&](size_t i) {
+        while (placeOf[i] != i) i = placeOf[i] = placeOf[placeOf[i]];
+        return i;
+    };
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j)
+            if (pieces[i].adjusted(-1, -1, 1, 1).intersects(pieces[j])) placeOf[root(j)] = root(i);
+    std::vector<QRegion> places;
+    std::vector<size_t> placeAt(pieces.size(), pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        size_t& at = placeAt[root(i)];
+        if (at == pieces.size()) {
+            at = places.size();
+            places.emplace_back();
+        }
+        places[at] += pieces[i];
+    }
+    return places;
 }
 
 }  // namespace yolkanto

@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include <unordered_map>
+#include <vector>
 
 #include "form/form1.h"
 
@@ -31,5 +32,10 @@ private:
     Form1& form_;
     std::unordered_map<const Element*, Drawn> drawn_;
 };
+
+// The places of `changed` that lie apart, each the pieces of it that touch one another: a tick
+// that turns the reels and counts the prize changes a few small places far from each other, and
+// each goes to the screen on its own rather than as the rectangle that bounds them all.
+std::vector<QRegion> placesApart(const QRegion& changed);
 
 }  // namespace yolkanto

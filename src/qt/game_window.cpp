@@ -4,6 +4,7 @@
 #include "qt/game_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -32,13 +33,23 @@ namespace yolkanto {
 
 namespace {
 
-// Without shared memory with the X server, Qt sends a part of the window by copying it into a
-// buffer of that part's size, which it keeps, while the whole window goes without a copy. A
-// change that covers more than an eighth of the window (the shop, a new theme) repaints all of
-// it, so the buffer never grows past what the reels' changes need.
-bool coversMuchOf(const QRegion& changed, const QRect& window) {
-    QRect bounds = changed.boundingRect();
-    return qint64(bounds.width()) * bounds.height() * 8 > qint64(window.width()) * window.height();
+// Without shared memory with the X server (the game's own choice, see display_connection.cpp),
+// Qt sends each repaint to a picture of the window that the X server keeps, then has the server
+// copy the rectangle around what it repainted onto the window: places far apart are repainted one
+// by one there. Qt also sends each rectangle of a repaint by copying it into a buffer of its size
+// first, which it keeps, while the whole window goes without a copy: a rectangle of more than an
+// eighth of the window (the gamble panel, the shop, a new theme) repaints all of it, so the
+// buffer never grows past what the small places need (0.9 MiB less at 200 % once the gamble
+// panel has opened). Elsewhere (shared memory, Wayland) Qt sends each rectangle as it is.
+bool copiesParts() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+}
+
+bool hasLargeRectangle(const QRegion& changed, const QRect& window) {
+    return std::ranges::any_of(changed, [&window](const QRect& r) {
+        return qint64(r.width()) * r.height() * 8 > qint64(window.width()) * window.height();
+    });
 }
 
 // Qt's focus moved to follow the game's, not the player.
@@ -70,7 +81,8 @@ GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes, qreal zoom)
       keyboard_(game.keyboard),
       accessible_(
           *this, game, [this](Element& element) { pressed(element); }, zoom_),
-      sounds_(game.sounds, game.form.platform.files.programFolder()) {
+      sounds_(game.sounds, game.form.platform.files.programFolder()),
+      copiesParts_(copiesParts()) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     followTitle();
@@ -83,7 +95,10 @@ GameWindow::GameWindow(Game& game, QtMessageBoxes& boxes, qreal zoom)
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GameWindow::timerFired);
 
-    boxes.showOver(this, [this] { repaintChanged(); });
+    boxes.showOver(this, [this] {
+        repaintChanged();
+        sounds_.playTold();
+    });
     keepOutOfTaskBar(*this);
 }
 
@@ -156,7 +171,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
     catchUp();
     mouseAt_ = zoom_.gamePixelAt(event->position());
     pressed_ = elementAt(mouseAt_);
-    if (pressedCommand()) update(zoom_.toWindow(paintedRect(*pressed_)));
+    if (pressedCommand()) pressedLook_ += zoom_.toWindow(paintedRect(*pressed_));
     afterEvents();
 }
 
@@ -165,7 +180,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
     catchUp();
-    if (pressedCommand()) update(zoom_.toWindow(paintedRect(*pressed_)));
+    if (pressedCommand()) pressedLook_ += zoom_.toWindow(paintedRect(*pressed_));
     mouseAt_ = zoom_.gamePixelAt(event->position());
     if (std::exchange(pressed_, nullptr) == elementAt(mouseAt_)) {
         keyboard_.pointerClicked(elementAt(mouseAt_));
@@ -279,6 +294,7 @@ void GameWindow::typed(const QString& text) {
 
 void GameWindow::afterEvents() {
     repaintChanged();
+    sounds_.playTold();
     followTitle();
     followTextBox();
     followFocus();
@@ -295,13 +311,12 @@ void GameWindow::catchUp() { dispatcher_.advanceTo(std::llround(clockMs()), Catc
 void GameWindow::repaintChanged() {
     // Until the first paint there is nothing on the screen to bring up to date.
     if (!changedArea_) return;
-    QRegion changed = zoom_.toWindow(changedArea_->take());
+    QRegion changed = zoom_.toWindow(changedArea_->take()) + std::exchange(pressedLook_, {});
     if (changed.isEmpty()) return;
-    if (coversMuchOf(changed, rect())) changed = rect();
-    if (painting_)
-        update(changed);
-    else
-        repaint(changed);
+    if (painting_) return update(changed);
+    if (!copiesParts_) return repaint(changed);
+    if (hasLargeRectangle(changed, rect())) return repaint(rect());
+    for (const QRegion& place : placesApart(changed)) repaint(place);
 }
 
 void GameWindow::followTitle() {

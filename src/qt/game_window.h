@@ -87,6 +87,8 @@ private:
     Keyboard& keyboard_;
     AccessibleGame accessible_;
     SoundPlayer sounds_;
+    // Whether Qt sends a repaint through a copy (see copiesParts): the places go one by one.
+    const bool copiesParts_;
     // Made at the first paint, from the model as that paint shows it.
     std::optional<ChangedArea> changedArea_;
     QElapsedTimer clock_;
@@ -95,6 +97,9 @@ private:
     Element* pressed_ = nullptr;
     const Element* keyWentDownOn_ = nullptr;
     bool painting_ = false;
+    // A button pressed or let go: its look changes outside the model, and goes with the model's
+    // changes.
+    QRegion pressedLook_;
     // What the title and the password box were last given. They are told again only when the
     // model changed them: asking the widgets what they show costs more than a blink's repaint.
     std::optional<std::string> title_;

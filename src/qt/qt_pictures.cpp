@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QResource>
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -59,6 +60,21 @@ QImage stretched(const QImage& image, QSize size) {
     return premultiplied(image).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// What Qt draws fastest onto the window, to the same pixels: premultiplied ARGB for a picture
+// with see-through pixels, else the window's own 32-bit RGB, which is copied row by row.
+QImage screenReady(QImage image) {
+    if (image.hasAlphaChannel() && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = premultiplied(image);
+    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; }))
+            return image;
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 const QtPixels* pixelsOf(const Picture& picture) {
     return picture ? dynamic_cast<const QtPixels*>(picture->pixels.get()) : nullptr;
 }
@@ -93,9 +109,17 @@ QSize QtPixels::size() const {
 }
 
 const QImage* QtPixels::imageAt(QSize size) const {
+    QImage* look = lookAt(size);
+    if (!look) return nullptr;
+    auto [drawn, first] = drawnAgain_.try_emplace(look, false);
+    if (!first && !std::exchange(drawn->second, true)) *look = screenReady(std::move(*look));
+    return look;
+}
+
+QImage* QtPixels::lookAt(QSize size) const {
     for (auto& stretched : stretched_)
         if (stretched.size() == size) return &stretched;
-    if (size == this->size()) return image();
+    if (size == this->size()) return image() ? &*image_ : nullptr;
     QImage look = prepared_ ? unpacked(size) : QImage();
     if (look.isNull()) {
         QImage source = whole();
@@ -112,7 +136,7 @@ const QImage* QtPixels::imageFor(QSize device, qreal density) const {
     QImage source = rendering(density);
     if (source.isNull()) return nullptr;
     source = source.size() != device ? stretched(source, device) : premultiplied(source);
-    return &(fitted_[key] = std::move(source));
+    return &(fitted_[key] = screenReady(std::move(source)));
 }
 
 QImage QtPixels::rendering(qreal density) const {

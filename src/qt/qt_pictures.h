@@ -38,7 +38,9 @@ public:
     const QImage* imageFor(QSize device, qreal density) const;
     // The picture stretched to `size`, kept for each size it is shown at: a built-in picture as
     // the build stretched it for the window, else scaled smoothly once. A large picture that is
-    // only ever shown small is never held whole.
+    // only ever shown small is never held whole. A look asked for a second time is being drawn
+    // again and again (a reel's frames and symbols, the banner, the portraits, the buttons): from
+    // then on it is kept in the screen's own form, which Qt copies without converting a pixel.
     const QImage* imageAt(QSize size) const;
 
 private:
@@ -47,6 +49,7 @@ private:
     // then let go.
     QImage unpacked(QSize size) const;
     QImage rendering(qreal density) const;
+    QImage* lookAt(QSize size) const;
 
     QString name_;
     QByteArray bytes_;
@@ -54,6 +57,8 @@ private:
     QString renderings_;
     mutable std::optional<QImage> image_;
     mutable std::deque<QImage> stretched_;  // a deque keeps the pictures handed out where they are
+    // The looks handed out: false once, true from the second time on, when it was made ready.
+    mutable std::map<const QImage*, bool> drawnAgain_;
     mutable std::map<std::pair<int, int>, QImage> fitted_;
 };
 

@@ -26,10 +26,7 @@ Function entry(void* library, const char* name) {
 
 SoundPlayer::SoundPlayer(Sounds& sounds, std::string programFolder)
     : sounds_(sounds), programFolder_(std::move(programFolder)) {
-    sounds_.listen([this](Sound sound, std::int64_t) {
-        load();
-        if (server_) play_(server_, std::string(nameOf(sound)).c_str());
-    });
+    sounds_.listen([this](Sound sound, std::int64_t) { told_.push_back(sound); });
 }
 
 SoundPlayer::~SoundPlayer() {
@@ -40,6 +37,13 @@ SoundPlayer::~SoundPlayer() {
 
 void SoundPlayer::start() {
     if (!sounds_.muted()) load();
+}
+
+void SoundPlayer::playTold() {
+    if (told_.empty()) return;
+    load();
+    for (Sound sound : std::exchange(told_, {}))
+        if (server_) play_(server_, std::string(nameOf(sound)).c_str());
 }
 
 void SoundPlayer::load() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "machine/sounds.h"
 #include "sound/sound_plugin.h"
@@ -19,6 +20,10 @@ public:
 
     // The first frame is on the screen: what it did not need may load now.
     void start();
+    // Plays what the game told since the last call. The window calls it once the frame that an
+    // event changed has gone to the screen: the player sees a click answered first, and the
+    // sound follows within the millisecond.
+    void playTold();
 
 private:
     void load();
@@ -30,6 +35,7 @@ private:
     YolkantoSound* server_ = nullptr;
     YolkantoSoundPlay play_ = nullptr;
     YolkantoSoundClose close_ = nullptr;
+    std::vector<Sound> told_;
 };
 
 }  // namespace yolkanto

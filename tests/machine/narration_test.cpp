@@ -16,6 +16,7 @@ namespace {
 
 class Narration : public ::testing::Test {
 protected:
+    Narration() { game.game().narration.listen(); }
     std::vector<std::string> said() { return game.game().narration.take(); }
     // Spins and lets the reels stop; the result is said one millisecond later, when it is judged.
     void spin(std::initializer_list<int> digits) {
@@ -73,6 +74,7 @@ TEST_F(Narration, APayoutSaysTheMoneyOnceWhenItsLastRingIsIn) {
 TEST_F(Narration, TheRestTakenAtOnceSaysTheMoneyOnceAsTheCountsEndDoes) {
     for (int ticksWaited : {0, 5}) {
         TestGame taker;
+        taker.game().narration.listen();
         taker.spinAndScore({0, 0, 2});
         taker.click(taker.f().collectButton);
         taker.wait(100 + 100 * ticksWaited);
@@ -308,6 +310,21 @@ TEST_F(Narration, NothingSpokenHoldsASignASynthesiserSpellsOut) {
     listen();
     ASSERT_GT(texts.size(), 500u);
     for (auto& text : texts) EXPECT_EQ(spelledOut(text), "") << text;
+}
+
+// The scenario runner plays for hours with nobody listening: what it would say is never kept.
+TEST(NarrationUnheard, AGameNobodyListensToKeepsNoWords) {
+    TestGame game;
+    for (int spin = 0; spin < 3; ++spin) {
+        game.spinAndScore({0, 0, 2});
+        game.click(game.f().collectButton);
+        game.wait(4000);
+    }
+    game.game().character("m");
+    EXPECT_TRUE(game.game().narration.take().empty());
+    game.game().narration.listen();
+    game.game().character("m");
+    EXPECT_EQ(game.game().narration.take().size(), 1u) << "heard once listened to";
 }
 
 TEST(CountText, CountsRingsAndDollarsAsRussianDoes) {

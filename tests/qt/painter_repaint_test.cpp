@@ -75,5 +75,35 @@ TEST(PainterRepaint, RepaintingOnlyTheChangedAreaKeepsTheScreenExact) {
     }
 }
 
+// A payout's tick changes the banner, the prize and the money: three places, not the rectangle
+// around them. Pieces that touch, however the region cut them, stay one place.
+TEST(PainterRepaint, ChangedPlacesApartGoOnTheirOwnAndTouchingPiecesTogether) {
+    const QRect banner(56, 152, 219, 50), prize(16, 272, 145, 17), money(16, 320, 273, 17);
+    const struct {
+        const char* what;
+        std::vector<QRect> changed;
+        size_t places;
+    } cases[] = {
+        {"a payout's tick", {banner, prize, money}, 3},
+        {"a reel and the label beside it, side by side", {QRect(0, 0, 10, 40), QRect(10, 20, 30, 5)}, 1},
+        {"overlapping, cut into bands", {QRect(0, 0, 20, 20), QRect(10, 10, 20, 20)}, 1},
+        {"meeting at a corner", {QRect(0, 0, 10, 10), QRect(10, 10, 10, 10)}, 1},
+        {"a pixel apart", {QRect(0, 0, 10, 10), QRect(11, 0, 10, 10)}, 2},
+        {"nothing", {}, 0},
+    };
+    for (auto& c : cases) {
+        QRegion changed;
+        for (auto& r : c.changed) changed += r;
+        auto places = placesApart(changed);
+        EXPECT_EQ(places.size(), c.places) << c.what;
+        QRegion together;
+        for (auto& place : places) {
+            EXPECT_TRUE((together & place).isEmpty()) << c.what << ": places overlap";
+            together += place;
+        }
+        EXPECT_EQ(together, changed) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace yolkanto::testing

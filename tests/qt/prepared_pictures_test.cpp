@@ -76,6 +76,14 @@ TEST(PreparedPictures, PicturesShownStretchedArePreparedAtTheirShownSize) {
             const QImage* image = pixels->imageAt(shown);
             ASSERT_TRUE(image) << row.name;
             EXPECT_EQ(premultiplied(*image), expected) << row.name;
+            // Asked for again, as a picture drawn again and again is, it is made ready for the
+            // screen in its place, with the same pixels.
+            const QImage* again = pixels->imageAt(shown);
+            EXPECT_EQ(again, image) << row.name;
+            EXPECT_TRUE(again->format() == QImage::Format_RGB32 ||
+                        again->format() == QImage::Format_ARGB32_Premultiplied)
+                << row.name;
+            EXPECT_EQ(premultiplied(*again), expected) << row.name;
             stretched += whole.size() != shown;
         }
     EXPECT_GE(stretched, 2) << "the maker's logo and the background picture are shown smaller";
@@ -102,7 +110,9 @@ TEST(PreparedPictures, EveryRenderingForHighDensityScreensHasThePixelsQtDecodesF
                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage* image = pixels->imageFor(expected.size(), match.captured(2).toDouble());
         ASSERT_TRUE(image) << file.toStdString();
-        EXPECT_EQ(*image, expected) << file.toStdString();
+        // Opaque ones come as the window's RGB, which Qt draws fastest: the same pixels.
+        EXPECT_EQ(image->convertToFormat(QImage::Format_ARGB32_Premultiplied), expected)
+            << file.toStdString();
         ++checked;
     }
     EXPECT_GE(checked, 3 * 50) << "the renderings' folder";
