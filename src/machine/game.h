@@ -32,8 +32,8 @@ public:
     // (Ь on a Russian layout, the same key) switches the sound off and on, and says which, and
     // В (D on a Latin layout) clicks the prize, which takes the rest of a count at once.
     void character(const std::string& text);
-    // A key for the focus: Space or Return on a ware the money does not cover says so, since
-    // the click it would make is not taken.
+    // A key for the focus: Space or Return on a ware the money does not cover, or on a locked
+    // control, says why, since the click it would make is not taken.
     void press(Key key);
 };
 
