@@ -294,11 +294,23 @@ class Game:
         self.hear_focus(name, since)
         self.focus = name
 
+    def tab_to(self, name):
+        """Tab, a key at a time, until the focus is on the control Orca names so."""
+        self.step("Tab to '%s'" % name)
+        for _ in range(16):
+            since = self.log.mark()
+            self.keys("Tab")
+            focus = self.hear("the next control", lambda t: not t.startswith(NOTICE), since)
+            if focus.startswith(name):
+                self.focus = name
+                return
+        self.fail("Tab never reached '%s'" % name)
+
     def collect(self, rings):
         """The win collected from the collect button, and counted in at the bet per ring; Space on
         the spin button while it counts."""
         money, bet = self.money(), self.bet
-        self.to("Деньги", "shift+Tab")
+        self.to("Деньги", "Tab" if self.focus == "Пробить" else "shift+Tab")
         self.step("the payout")
         key_at = self.keys("space")
         # The collect button goes with its panel: the focus goes to the spin button, locked while
@@ -321,6 +333,7 @@ class Game:
         if not (outcome.startswith(NOTICE + "Зорво!") or outcome.startswith(NOTICE + "Соперник.")):
             self.fail("the gamble's outcome was not the first thing said: '%s'" % outcome)
         won = outcome.startswith(NOTICE + "Зорво!")
+        self.focus = "Пробить"
         if not won:
             # The panel closes 1.5 s after the outcome: the focus goes to the spin button.
             self.hear_focus("Бросить кольцо")
@@ -362,7 +375,7 @@ class Game:
         self.to("Zorvo, New Year", "Tab", "Tab")
         self.step("mark Zorvo, New Year")
         self.keys("space")
-        self.to("Купить!", *["Tab"] * 9)
+        self.tab_to("Купить!")
         self.step("buy")
         key_at = self.keys("space")
         self.result("purchase", key_at, "Куплено Zorvo, New Year. Деньги " + dollars(money - 1000))
