@@ -294,18 +294,6 @@ class Game:
         self.hear_focus(name, since)
         self.focus = name
 
-    def tab_to(self, name):
-        """Tab, a key at a time, until the focus is on the control Orca names so."""
-        self.step("Tab to '%s'" % name)
-        for _ in range(16):
-            since = self.log.mark()
-            self.keys("Tab")
-            focus = self.hear("the next control", lambda t: not t.startswith(NOTICE), since)
-            if focus.startswith(name):
-                self.focus = name
-                return
-        self.fail("Tab never reached '%s'" % name)
-
     def collect(self, rings):
         """The win collected from the collect button, and counted in at the bet per ring; Space on
         the spin button while it counts."""
@@ -375,7 +363,8 @@ class Game:
         self.to("Zorvo, New Year", "Tab", "Tab")
         self.step("mark Zorvo, New Year")
         self.keys("space")
-        self.tab_to("Купить!")
+        # Eight wares after it, less Shadow, which the password gave back, and Купить!
+        self.to("Купить!", *["Tab"] * 8)
         self.step("buy")
         key_at = self.keys("space")
         self.result("purchase", key_at, "Куплено Zorvo, New Year. Деньги " + dollars(money - 1000))
