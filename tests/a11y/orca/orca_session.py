@@ -49,6 +49,7 @@ class OrcaLog:
         self._lines = []
         self._spoken = []  # (index into _lines, Utterance) of each SPEECH OUTPUT line
         self._echoing = False
+        self.last_line_at = time.monotonic()
         self._changed = threading.Condition()
         self._thread = threading.Thread(target=self._read, daemon=True)
         self._thread.start()
@@ -75,6 +76,7 @@ class OrcaLog:
                         self._spoken.append((len(self._lines), Utterance(spoken.group(1), self._echoing)))
                         self._echoing = False
                     self._lines.append(line)
+                self.last_line_at = time.monotonic()
                 self._copy.flush()
                 self._changed.notify_all()
 

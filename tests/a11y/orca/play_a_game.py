@@ -102,7 +102,11 @@ class Game:
 
     def fail(self, what):
         said = "\n".join("    " + u for u in self.texts()) or "    (nothing)"
-        raise Failure("step '%s': %s\n  Orca said in this step:\n%s" % (self.step_name, what, said))
+        # Orca logs every event it receives, the advertisement blinking every half second among
+        # them while the play area shows: a log silent for long there means Orca itself stopped.
+        silent = time.monotonic() - self.log.last_line_at
+        stopped = "\n  Orca has written nothing for %.0f s" % silent if silent > 10 else ""
+        raise Failure("step '%s': %s\n  Orca said in this step:\n%s%s" % (self.step_name, what, said, stopped))
 
     def texts(self, since=None):
         return [u.text for u in self.said(since)]
