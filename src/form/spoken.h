@@ -20,7 +20,7 @@ struct Row {
     // "{}" stands for the element's Tag, or for the prize table's picture the rows it shows; a
     // description without "{}" is said as it stands
     const char* description = nullptr;
-    // Where the focus goes when this control can no longer hold it (hidden, covered, locked):
+    // Where the focus goes when this control can no longer hold it (hidden or covered):
     // the controls a player would turn to next, the first that can take it, by outside name
     // and separated by spaces; never one whose click could cost the player money
     const char* standIns = nullptr;
@@ -82,6 +82,16 @@ inline constexpr const char* Chosen = "Выбрано ";
 inline constexpr const char* NewGame = "Новая игра";
 inline constexpr const char* SoundOn = "Звук включён";
 inline constexpr const char* SoundOff = "Звук выключен";
+// Why the control in focus takes no key now, said once when a key presses it: short, since a
+// result may follow straight after.
+inline constexpr const char* LockedBySpin = "Барабаны крутятся";
+inline constexpr const char* LockedByPayout = "Идёт выплата";
+inline constexpr const char* LockedByGamble = "Идёт удвоение";
+inline constexpr const char* LockedByPrize = "Сначала заберите выигрыш или пробейте";
+inline constexpr const char* LockedByBet = "Ставка больше денег";
+inline constexpr const char* LockedByGameOver = "Игра закончена. Нажмите Новая игра";
+inline constexpr const char* HighestBet = "Ставка уже равна деньгам";
+inline constexpr const char* LowestBet = "Ставка уже наименьшая";
 }  // namespace notice
 
 // What the key С says of play: what is happening first, then the money and the bet.

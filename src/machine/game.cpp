@@ -7,6 +7,7 @@
 
 #include "form/spoken.h"
 #include "game/handlers.h"
+#include "game/locks.h"
 #include "machine/reports.h"
 #include "machine/timer_table.h"
 #include "shop/handlers.h"
@@ -100,9 +101,12 @@ void Game::character(const std::string& text) {
 void Game::press(Key key) {
     Element* focus = keyboard.focus();
     bool clicks = key == Key::Space || key == Key::Return;
-    if (clicks && focus && focus->kind() == Kind::Option && !focus->Enabled && keyboard.canHold(*focus) &&
-        !dispatcher.busy())
-        narration.refused(static_cast<OptionButton&>(*focus));
+    if (clicks && focus && !focus->Enabled && keyboard.canHold(*focus) && !dispatcher.busy()) {
+        if (focus->kind() == Kind::Option)
+            narration.refused(static_cast<OptionButton&>(*focus));
+        else
+            narration.locked(*focus, lockOn(form, *focus));
+    }
     keyboard.press(key);
 }
 

@@ -33,8 +33,8 @@ public:
     // В (D on a Latin layout) clicks the prize, which takes the rest of a count at once; С (C)
     // says how play stands, and П (G) reads the rules and the prize table.
     void character(const std::string& text);
-    // A key for the focus: Space or Return on a ware the money does not cover says so, since
-    // the click it would make is not taken.
+    // A key for the focus: Space or Return on a ware the money does not cover, or on a locked
+    // control, says why, since the click it would make is not taken.
     void press(Key key);
 };
 

@@ -64,6 +64,22 @@ std::string unavailable(const OptionButton& ware) {
     return std::string(Unavailable) + ". " + Price + dollars(ware.Tag);
 }
 
+std::string lockText(Lock lock) {
+    switch (lock) {
+    case Lock::None: return {};
+    case Lock::Spin: return LockedBySpin;
+    case Lock::Payout: return LockedByPayout;
+    case Lock::Gamble: return LockedByGamble;
+    case Lock::PrizeWaiting: return LockedByPrize;
+    case Lock::BetAboveMoney: return LockedByBet;
+    case Lock::GameOver: return LockedByGameOver;
+    case Lock::HighestBet: return HighestBet;
+    case Lock::LowestBet: return LowestBet;
+    case Lock::Other: return Unavailable;
+    }
+    return Unavailable;
+}
+
 // What the shop and the bought panel hold that a click puts in force.
 bool isDecoration(Form1& f, const Element& e) {
     for (auto theme : Themes)
@@ -94,9 +110,18 @@ Narration::Narration(Form1& f, Dispatcher& d, const Settled& before) : f_(f), d_
 
 void Narration::refused(const OptionButton& ware) { say(unavailable(ware)); }
 
+void Narration::locked(const Element& control, Lock lock) {
+    if (lock == Lock::None || (lockTold_ == &control && lockToldWhy_ == lock)) return;
+    lockTold_ = &control;
+    lockToldWhy_ = lock;
+    say(lockText(lock));
+}
+
 void Narration::heard(Element& source) {
     if (!listening_) return;
     Form1& f = f_;
+    // A lock that has ended is told again the next time the control is locked.
+    if (lockTold_ && lockTold_->Enabled) lockTold_ = nullptr;
     if (&source == &f.judgeTimer && before_.awaitingJudgement && !resultAwaitingJudgement(f)) {
         say(spinResult(f));
     } else if ((&source == &f.betUpArrow || &source == &f.betDownArrow) &&

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form/form1.h"
+#include "game/locks.h"
 #include "machine/settled.h"
 #include "platform/dispatcher.h"
 
@@ -30,6 +31,8 @@ public:
     // A press on a ware the money does not cover, which changes nothing: it is unavailable, at
     // its price.
     void refused(const OptionButton& ware);
+    // A press on a locked control: why it is locked, once for each time it is locked so.
+    void locked(const Element& control, Lock lock);
     // What was said since the last call, oldest first.
     std::vector<std::string> take() { return std::exchange(said_, {}); }
 
@@ -45,6 +48,10 @@ private:
     const Settled& before_;
     std::vector<std::string> said_;
     bool listening_ = false;
+    // The control whose lock was last told, and why it was locked: a held or repeated key says
+    // it once.
+    const Element* lockTold_ = nullptr;
+    Lock lockToldWhy_ = Lock::None;
     bool paying_ = false;               // a payout has counted at least one ring
     std::int64_t ringsLeftToldAt_ = 0;  // when a long payout last said what it still holds
 };

@@ -19,8 +19,8 @@ struct KeyPlan {
     Element* submitTo = nullptr;    // ... clicks this element
     Element* escapeTo = nullptr;    // Esc clicks this element when a click would reach it
     Element* openOn = nullptr;      // the focus is here when the window opens, if it can hold it
-    // Where the focus goes when an element can no longer hold it: the first of its stand-ins
-    // that can.
+    // Where the focus goes when an element can no longer hold it, hidden or covered: the first
+    // of its stand-ins that can.
     std::unordered_map<const Element*, std::vector<Element*>> standIns;
 };
 
@@ -54,11 +54,10 @@ public:
     bool uncovered(const Element& element) const;
     // Uncovered and enabled: a click at its centre would be taken.
     bool reachable(const Element& element) const { return element.Enabled && uncovered(element); }
-    // Where the keys may rest: what a click would reach, and an option out of reach too, which is
-    // read as unavailable rather than passed over, as the wares of a shop are.
-    bool canHold(const Element& element) const {
-        return element.kind() == Kind::Option ? uncovered(element) : reachable(element);
-    }
+    // Where the keys may rest: whatever is in sight. A locked control is read as unavailable
+    // rather than passed over, and keeps the focus while it is locked: a key pressed there
+    // does nothing, where a focus moved on would have pressed a control the player never chose.
+    bool canHold(const Element& element) const { return uncovered(element); }
     const std::vector<Element*>& order() const { return plan_.order; }
 
 private:

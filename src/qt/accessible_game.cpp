@@ -325,14 +325,15 @@ void AccessibleGame::announceChanges() {
     auto said = game_.narration.take();
     // With no reader listening the names are not even worked out (about 20 µs a change).
     if (toBridge_ && !QAccessible::isActive()) return;
-    announceElementChanges();
-    announceFocus();
-    // Last, so that the focus moving does not cut the words short.
+    // First: a reader queues what it is told and cuts it all at the next key, so the result of a
+    // key is heard straight after it, before what the result changed (a panel, the focus) is read.
     if (!said.empty()) {
         std::string words = said.front();
         for (size_t i = 1; i < said.size(); ++i) words += ". " + said[i];
         say(words);
     }
+    announceElementChanges();
+    announceFocus();
 }
 
 // Each state on its own: Qt's bridge passes on one state of a change event.

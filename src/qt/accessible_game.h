@@ -32,8 +32,8 @@ public:
     // The real text field that stands for the password box, once the window has it; it takes
     // the box's spoken name.
     void setTextField(QWidget& field);
-    // Tells a listening reader what changed since the last call: names, states, what came into
-    // sight or left it, the focus, and last what the game said aloud.
+    // Tells a listening reader what changed since the last call: first what the game said aloud,
+    // then names, states, what came into sight or left it, and the focus.
     void announceChanges();
     // The window became active again (at the start, after a message box): the reader is told
     // where the focus is once more.

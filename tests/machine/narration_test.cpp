@@ -244,6 +244,44 @@ TEST_F(Narration, SpaceOnAWareTheMoneyDoesNotCoverSaysItIsUnavailableAndItsPrice
     EXPECT_TRUE(said().empty());
 }
 
+// A key on a locked control says why, once however often or long it is pressed; and again once
+// the control is locked anew.
+TEST_F(Narration, AKeyOnALockedControlSaysWhyOnce) {
+    auto keys = [&](int times) {
+        for (int i = 0; i < times; ++i) game.game().press(i % 2 ? Key::Return : Key::Space);
+        return said();
+    };
+    game.keyboard().enterWindow();
+    game.draw({0, 0, 2});
+    EXPECT_TRUE(keys(1).empty()) << "the spin itself";
+    EXPECT_EQ(keys(6), std::vector<std::string>{"Барабаны крутятся"});
+    game.wait(1501);
+    said();
+    EXPECT_EQ(keys(3), std::vector<std::string>{"Сначала заберите выигрыш или пробейте"});
+    game.game().press(Key::BackTab);
+    game.game().press(Key::Space);  // collects
+    game.wait(200);
+    said();
+    EXPECT_EQ(keys(3), std::vector<std::string>{"Идёт выплата"});
+    game.wait(3000);
+    said();
+    game.draw({3, 4, 5});
+    EXPECT_TRUE(keys(1).empty()) << "the next spin";
+    EXPECT_EQ(keys(2), std::vector<std::string>{"Барабаны крутятся"});
+}
+
+TEST_F(Narration, AKeyOnTheSpinButtonWhileTheBetIsAboveTheMoneySaysSoOnce) {
+    for (int raise = 0; raise < 10; ++raise) game.click(f.betUpArrow);
+    game.keyboard().enterWindow();
+    game.draw({3, 4, 5});
+    game.game().press(Key::Space);
+    game.wait(1510);
+    ASSERT_EQ(f.moneyLabel.Caption.get(), "45");
+    said();
+    for (int i = 0; i < 3; ++i) game.game().press(Key::Space);
+    EXPECT_EQ(said(), std::vector<std::string>{"Ставка больше денег"});
+}
+
 // What a synthesiser at its default punctuation level spells out instead of reading: every ASCII
 // sign but a sentence's full stop, comma, ! and ?; a full stop inside a word ("2.0.0"); and the
 // typographic quotes and dashes. Returns the first, or nothing.

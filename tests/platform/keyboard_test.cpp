@@ -117,8 +117,9 @@ TEST(KeysInThePasswordBox, EveryPrintableCharacterIsTyped) {
     EXPECT_FALSE(game.f().shopPanel.Visible);
 }
 
-// The focus leaves a control the moment it is hidden or locked, for the one a player would turn
-// to next, and comes back to the player's own choice as soon as that takes keys again.
+// The focus leaves a control the moment it is hidden or covered, for the one a player would turn
+// to next, and comes back to the player's own choice as soon as that is in sight again. A locked
+// control keeps it: a key pressed there does nothing.
 class FocusFollows : public ::testing::Test {
 protected:
     void tabTo(Element& target) {
@@ -131,20 +132,59 @@ protected:
     Keyboard& keys = game.keyboard();
 };
 
-TEST_F(FocusFollows, ASpinAWinAndItsPayout) {
+// Space pressed again, or held, while the reels turn, while a won prize waits and while the count
+// runs: the keys stay on the spin button, where a click is not taken, and nothing else is pressed.
+TEST_F(FocusFollows, ASpinAWinAndItsPayoutKeepTheFocusOnTheSpinButton) {
     tabTo(f.spinButton);
     game.draw({0, 0, 2});
-    keys.press(Key::Space);
-    EXPECT_EQ(keys.focus(), &f.shopButton) << "while the spin locks its button";
-    game.wait(1500);
-    EXPECT_EQ(keys.focus(), &f.spinButton) << "the third stop gives the button back";
-    game.wait(1);
-    EXPECT_EQ(keys.focus(), &f.collectButton) << "the win locks it again and offers the collect";
+    game.game().press(Key::Space);
+    int into = 0;
+    for (int ms : {50, 150, 400, 800}) {
+        game.wait(ms);
+        into += ms;
+        game.game().press(Key::Space);
+        game.game().press(Key::Return);
+        EXPECT_EQ(keys.focus(), &f.spinButton) << into << " ms into the spin";
+    }
+    EXPECT_EQ(f.moneyLabel.Caption.get(), "95") << "one spin paid for";
+    game.wait(1501 - into);
+    ASSERT_TRUE(f.gamblePanel.Visible);
+    for (int i = 0; i < 3; ++i) game.game().press(Key::Space);
+    EXPECT_EQ(keys.focus(), &f.spinButton) << "the won prize waits";
+    EXPECT_TRUE(f.gamblePanel.Visible) << "neither collected nor gambled";
+    keys.press(Key::BackTab);
+    ASSERT_EQ(keys.focus(), &f.collectButton);
     keys.press(Key::Space);
     game.wait(100);
-    EXPECT_EQ(keys.focus(), &f.shopButton) << "the collect hides its panel";
+    EXPECT_EQ(keys.focus(), &f.spinButton) << "the collect hides its panel";
+    for (int i = 0; i < 5; ++i) game.game().press(Key::Space);
+    EXPECT_TRUE(f.payoutTimer.Enabled) << "the count goes on";
     game.wait(3100);
     EXPECT_EQ(keys.focus(), &f.spinButton) << "the payout is over";
+    EXPECT_TRUE(f.spinButton.Enabled);
+    EXPECT_FALSE(f.shopPanel.Visible);
+}
+
+// A bet the money no longer covers locks the spin button until it comes down: the button stays
+// where the keys are, and among them.
+TEST_F(FocusFollows, TheSpinButtonStaysAmongTheKeysWhileTheBetIsAboveTheMoney) {
+    for (int i = 0; i < 10; ++i) game.click(f.betUpArrow);
+    ASSERT_EQ(f.betLabel.Caption.get(), "55");
+    tabTo(f.spinButton);
+    game.draw({3, 4, 5});
+    keys.press(Key::Space);
+    game.wait(1510);
+    ASSERT_EQ(f.moneyLabel.Caption.get(), "45");
+    ASSERT_FALSE(f.spinButton.Enabled) << "the bet is above the money";
+    EXPECT_EQ(keys.focus(), &f.spinButton);
+    keys.press(Key::Space);
+    EXPECT_FALSE(f.shopPanel.Visible);
+    keys.press(Key::BackTab);
+    keys.press(Key::BackTab);
+    EXPECT_EQ(keys.focus(), &f.betDownArrow);
+    keys.press(Key::Tab);
+    keys.press(Key::Tab);
+    EXPECT_EQ(keys.focus(), &f.spinButton) << "Tab goes through the spin button both ways";
 }
 
 TEST_F(FocusFollows, LeavingTheShopGivesTheFocusToItsButton) {

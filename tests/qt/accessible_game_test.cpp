@@ -285,21 +285,27 @@ TEST_F(AccessibleTree, WhatComesIntoSightOrLeavesItIsTold) {
         EXPECT_NE(std::ranges::find(closed, e), closed.end()) << e;
 }
 
-TEST_F(AccessibleTree, WhatTheGameSaysIsANotificationShownWithItsWordsLast) {
-    game.draw({3, 4, 5});
+// A reader queues what it is told and cuts it all at the next key: the result is told first, before
+// the panel it opens.
+TEST_F(AccessibleTree, WhatTheGameSaysIsANotificationShownBeforeWhatItChanged) {
+    game.draw({0, 0, 2});
+    game.keyboard().enterWindow();
     press("button", "Бросить кольцо");
+    events();
     wait(1501);
     auto judged = events();
     ASSERT_FALSE(judged.empty());
-    EXPECT_EQ(judged.back(), "show Барабаны Помпель, Лирра, Грумбо. Выигрыша нет. Деньги 95 долларов");
+    EXPECT_EQ(judged.front(), "show Барабаны Кольцо, Кольцо, Спин. Выигрыш 30 колец. Деньги 95 долларов");
+    EXPECT_NE(std::ranges::find(judged, "show Деньги"), judged.end()) << "the gamble panel, after it";
     EXPECT_EQ(accessible.notice()->role(), QAccessible::Notification);
+    press("button", "Деньги");
+    wait(3200);
+    events();
     press("button", "Увеличить ставку");
     auto raised = events();
     ASSERT_GE(raised.size(), 2u);
-    EXPECT_EQ(
-        std::vector(raised.end() - 2, raised.end()),
-        (std::vector<std::string>{"hide Барабаны Помпель, Лирра, Грумбо. Выигрыша нет. Деньги 95 долларов",
-                                  "show Ставка 10 долларов"}));
+    EXPECT_EQ(std::vector(raised.begin(), raised.begin() + 2),
+              (std::vector<std::string>{"hide Выигрыш зачислен. Деньги 245 долларов", "show Ставка 10 долларов"}));
 }
 
 }  // namespace

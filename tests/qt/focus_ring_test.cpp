@@ -23,13 +23,13 @@ TEST(FocusRing, FollowsTheKeysAndHidesForTheMouseAndUnderTheShop) {
     while (keys.focus() != &f.spinButton) keys.press(Key::Tab);
     EXPECT_EQ(focusRingRect(keys), paintedRect(f.spinButton));
 
-    // A locked element hands the focus on at once, and the ring goes with it.
+    // A locked element keeps the focus, and the ring stays with it.
     game.draw({3, 4, 5});
     keys.press(Key::Space);
     EXPECT_FALSE(f.spinButton.Enabled);
-    EXPECT_EQ(focusRingRect(keys), paintedRect(f.shopButton));
+    EXPECT_EQ(focusRingRect(keys), paintedRect(f.spinButton));
     game.wait(1600);
-    EXPECT_EQ(focusRingRect(keys), paintedRect(f.spinButton)) << "and it comes back with the button";
+    EXPECT_EQ(focusRingRect(keys), paintedRect(f.spinButton));
 
     keys.pointerClicked(nullptr);
     EXPECT_TRUE(focusRingRect(keys).isEmpty()) << "a mouse click hides the ring";

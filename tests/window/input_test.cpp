@@ -227,10 +227,11 @@ TEST_F(WindowInput, TheTextBoxSelectsItsTextWhenItTakesTheFocusSoTypingReplacesI
         const char* how;
         std::function<void()> enter;
     } cases[] = {
-        // From the spin button, where the window opens: the raise arrow, then the box.
+        // From the spin button, where the window opens: the raise arrow, the lowering one
+        // (locked at the lowest bet, yet in the round), then the box.
         {"Shift+Tab",
          [&] {
-             for (int back = 0; back < 2; ++back)
+             for (int back = 0; back < 3; ++back)
                  send(&window, QKeyEvent(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier));
          }},
         // Qt gives the focus on a press from the desktop's pointer, before the press itself.

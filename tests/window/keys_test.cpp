@@ -65,8 +65,12 @@ TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
     }
     ASSERT_TRUE(won) << "no win in " << 3 * SpinsBeforeANewGame << " spins";
 
-    // The win locks the spin button, which hands the focus to the collect button.
+    // The win locks the spin button, which keeps the focus: Space there takes nothing, and the
+    // collect button is one Shift+Tab away.
     game.keys("space");
+    EXPECT_FALSE(screen.waitFor([&](const QImage& shot) { return !shows(shot, gamble, GambleButton); }, std::chrono::milliseconds(1000)))
+        << "Space on the locked spin button closed the gamble panel";
+    game.keys("shift+Tab space");
     EXPECT_TRUE(screen.waitFor([&](const QImage& shot) { return !shows(shot, gamble, GambleButton); }))
         << "the collect did not close the gamble panel";
     EXPECT_TRUE(game.running());

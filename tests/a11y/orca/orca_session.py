@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A desktop of its own for a screen reader test: an X server, a session bus, a window manager,
-# the accessibility bus, a silent speech server and Orca writing its debug log, all in a temporary
-# home that nothing outside sees. What Orca speaks is read from its own log, line by line as it
-# writes it.
+# the accessibility bus, a speech server whose synthesiser takes a real one's time, and Orca
+# writing its debug log, all in a temporary home that nothing outside sees. What Orca speaks is
+# read from its own log, line by line as it writes it; when each text was heard, from the
+# synthesiser's.
 import os
 import pty
 import re
@@ -49,6 +50,7 @@ class OrcaLog:
         self._lines = []
         self._spoken = []  # (index into _lines, Utterance) of each SPEECH OUTPUT line
         self._echoing = False
+        self.last_line_at = time.monotonic()
         self._changed = threading.Condition()
         self._thread = threading.Thread(target=self._read, daemon=True)
         self._thread.start()
@@ -75,6 +77,7 @@ class OrcaLog:
                         self._spoken.append((len(self._lines), Utterance(spoken.group(1), self._echoing)))
                         self._echoing = False
                     self._lines.append(line)
+                self.last_line_at = time.monotonic()
                 self._copy.flush()
                 self._changed.notify_all()
 
@@ -108,22 +111,70 @@ class OrcaLog:
         self._copy.close()
 
 
-SPEECHD_CONF = """\
-# A speech server that speaks into nothing: a machine without a sound card has no audio output
-# that would not hang, and the test reads what Orca sent, not what it sounded like.
-LogLevel 2
-LogDir "{log_dir}"
-AudioOutputMethod "libao"
-AddModule "silent" "sd_generic" "silent.conf"
-DefaultModule "silent"
+# Debian's own configuration of the speech server, with one synthesiser added and made the default:
+# the timed stand-in, which speaks into nothing for as long as espeak-ng would speak. A machine
+# without a sound card has no audio output that would not hang, and the module opens one for its
+# sound icons: libao's null driver takes the sound and drops it.
+SPEECHD_ADDED = """
 DefaultLanguage "ru"
+AudioOutputMethod "libao"
+AddModule "timed" "sd_generic" "timed.conf"
+DefaultModule "timed"
 """
 
-SILENT_CONF = """\
-GenericExecuteSynth "true"
+# Each text is one run of the stand-in: no delimiter in the game's words splits it into pieces.
+TIMED_CONF = """\
+GenericExecuteSynth "printf %s \\'$DATA\\' | /usr/bin/python3 {program} {log} $RATE"
+GenericDelimiters "~"
+GenericMaxChunkLength 100000
 GenericLanguage "ru" "ru" "utf-8"
-AddVoice "ru" "MALE1" "silent"
+GenericLanguage "en" "ru" "utf-8"
+AddVoice "ru" "MALE1" "ru"
+AddVoice "en" "MALE1" "ru"
 """
+TIMED_SPEECH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "timed_speech.py")
+
+
+class Speech:
+    """The timed synthesiser's log: each text when it began, and when it ended or was cut."""
+
+    class Text:
+        def __init__(self, text, start):
+            self.text = text
+            self.start = start
+            self.end = None  # still speaking, or cut when a later text has begun
+            self.cut = False
+
+        def heard_whole(self):
+            return self.end is not None and not self.cut
+
+        def __repr__(self):
+            return "%r %.1f-%s%s" % (self.text, self.start, "%.1f" % self.end if self.end else "?",
+                                     " cut" if self.cut else "")
+
+    def __init__(self, path):
+        self.path = path
+
+    def texts(self):
+        texts, by_id = [], {}
+        try:
+            with open(self.path, encoding="utf-8") as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return []
+        for line in lines:
+            what, at, ident, text = (line.split(" ", 3) + [""])[:4]
+            if what == "start":
+                by_id[ident] = Speech.Text(text, float(at))
+                texts.append(by_id[ident])
+            elif ident in by_id:
+                by_id[ident].end = float(at)
+                by_id[ident].cut = what == "cut"
+        # A text killed by a cancel leaves no line of its own: the next one began while it spoke.
+        for text, later in zip(texts, texts[1:]):
+            if text.end is None:
+                text.end, text.cut = later.start, True
+        return texts
 
 
 class Desktop:
@@ -221,18 +272,18 @@ class Desktop:
 
     def start_speech(self):
         conf = self.path("speechd")
-        os.makedirs(os.path.join(conf, "modules"))
+        shutil.copytree("/etc/speech-dispatcher", conf)
         os.makedirs(self.path("speechd-log"))
-        with open(os.path.join(conf, "speechd.conf"), "w") as f:
-            f.write(SPEECHD_CONF.format(log_dir=self.path("speechd-log")))
-        with open(os.path.join(conf, "modules", "silent.conf"), "w") as f:
-            f.write(SILENT_CONF)
-        # libao's own null driver takes the sound and drops it.
+        with open(os.path.join(conf, "speechd.conf"), "a") as f:
+            f.write(SPEECHD_ADDED)
+        self.speech = Speech(self.path("speech.log"))
+        with open(os.path.join(conf, "modules", "timed.conf"), "w") as f:
+            f.write(TIMED_CONF.format(program=TIMED_SPEECH, log=self.speech.path))
         with open(os.path.join(self.env["HOME"], ".libao"), "w") as f:
             f.write("default_driver=null\n")
         sock = self.path("run", "speechd.sock")
         self._start("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0",
-                                          "--config-dir", conf, "--communication-method", "unix_socket",
+                                          "--config-dir", conf, "--log-dir", self.path("speechd-log"), "--communication-method", "unix_socket",
                                           "--socket-path", sock, "--pid-file", self.path("speechd.pid")])
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + sock
 
@@ -257,6 +308,18 @@ class Desktop:
     def keys(self, *keys):
         """Presses keys as a person would, one after another, into whatever window has the focus."""
         result = self.quiet_run(["xdotool", "key", "--delay", "50", *keys])
+        if result.returncode:
+            raise Failure("xdotool: " + result.stderr)
+
+    def hold_key(self, key, seconds):
+        """Holds a key down, as a player does, for the keyboard's own repeat to press it again."""
+        for argv in (["keydown", key], ["sleep", str(seconds)], ["keyup", key]):
+            result = self.quiet_run(["xdotool", *argv])
+            if result.returncode:
+                raise Failure("xdotool: " + result.stderr)
+
+    def type_text(self, text):
+        result = self.quiet_run(["xdotool", "type", "--delay", "120", text])
         if result.returncode:
             raise Failure("xdotool: " + result.stderr)
 
