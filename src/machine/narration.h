@@ -3,7 +3,10 @@
 // known, in the game's own words.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,13 +23,16 @@ public:
     // `before`: what the last event left, which the game keeps up to date after this has looked.
     Narration(Form1& f, Dispatcher& d, const Settled& before);
 
-    // From now on the words are kept until taken. A game that nobody listens to (the scenario
-    // runner, the benchmarks) works none of them out and keeps none: its memory stays flat
-    // however long it plays.
+    // From now on the words are kept until taken, the latest Kept of them: a listener that
+    // seldom asks (a scenario that never looks) plays on in flat memory. A game that nobody
+    // listens to (the benchmarks) works none of them out and keeps none.
+    static constexpr std::size_t Kept = 1000;
     void listen() { listening_ = true; }
     // Words that no change of the game says, such as the answer to a key.
     void say(std::string words) {
-        if (listening_) said_.push_back(std::move(words));
+        if (!listening_) return;
+        if (said_.size() == Kept) said_.pop_front();
+        said_.push_back(std::move(words));
     }
     // A press on a ware the money does not cover, which changes nothing: it is unavailable, at
     // its price.
@@ -34,7 +40,11 @@ public:
     // A press on a locked control: why it is locked, once for each time it is locked so.
     void locked(const Element& control, Lock lock);
     // What was said since the last call, oldest first.
-    std::vector<std::string> take() { return std::exchange(said_, {}); }
+    std::vector<std::string> take() {
+        std::vector<std::string> words(std::make_move_iterator(said_.begin()), std::make_move_iterator(said_.end()));
+        said_.clear();
+        return words;
+    }
 
 private:
     // After each event that changed the game: what it settled, compared with what the last one left.
@@ -46,7 +56,7 @@ private:
     Form1& f_;
     Dispatcher& d_;
     const Settled& before_;
-    std::vector<std::string> said_;
+    std::deque<std::string> said_;
     bool listening_ = false;
     // The control whose lock was last told, and why it was locked: a held or repeated key says
     // it once.

@@ -365,6 +365,18 @@ TEST(NarrationUnheard, AGameNobodyListensToKeepsNoWords) {
     EXPECT_EQ(game.game().narration.take().size(), 1u) << "heard once listened to";
 }
 
+// A listener that never asks, as a long scenario that never looks, keeps only the latest words.
+TEST(NarrationUnheard, AListenerThatNeverAsksKeepsTheLatestWordsOnly) {
+    TestGame game;
+    auto& narration = game.game().narration;
+    narration.listen();
+    for (size_t i = 0; i < yolkanto::Narration::Kept + 5; ++i) narration.say(std::to_string(i));
+    auto words = narration.take();
+    ASSERT_EQ(words.size(), yolkanto::Narration::Kept);
+    EXPECT_EQ(words.front(), "5");
+    EXPECT_EQ(words.back(), std::to_string(yolkanto::Narration::Kept + 4));
+}
+
 TEST(CountText, CountsRingsAndDollarsAsRussianDoes) {
     const std::pair<double, const char*> rings[] = {
         {1, "1 кольцо"},  {2, "2 кольца"},   {4, "4 кольца"},   {5, "5 колец"},   {11, "11 колец"},

@@ -14,6 +14,8 @@ Scenario::Scenario(std::ostream& out, std::ostream& err, std::string programFold
       host_(boxes_, decoder_, err, {.programFolder = std::move(programFolder), .clockSeed = clockSeed}) {
     // As the window opens: the keys start from the control it opens on.
     host_.game().keyboard.enterWindow();
+    // A scenario may ask what was said aloud, as a screen reader hears it.
+    host_.game().narration.listen();
 }
 
 Element& Scenario::element(const std::string& name) {
