@@ -154,7 +154,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    catchUp();
+    catchUpTo(*event);
     mouseAt_ = zoom_.gamePixelAt(event->position());
     pressed_ = elementAt(mouseAt_);
     if (pressedCommand()) update(zoom_.toWindow(paintedRect(*pressed_)));
@@ -165,7 +165,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 // before letting go takes the click back.
 void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
-    catchUp();
+    catchUpTo(*event);
     if (pressedCommand()) update(zoom_.toWindow(paintedRect(*pressed_)));
     mouseAt_ = zoom_.gamePixelAt(event->position());
     if (std::exchange(pressed_, nullptr) == elementAt(mouseAt_)) {
@@ -176,6 +176,8 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
+    // Moves come often and soon after they are made: they tell the platform's clock best.
+    eventClock_.momentOf(event->timestamp(), clockMs());
     mouseAt_ = zoom_.gamePixelAt(event->position());
     followPointer(mouseAt_);
 }
@@ -188,7 +190,7 @@ void GameWindow::wheelEvent(QWheelEvent* event) {
         wheelTurned_ = 0;
         return event->ignore();
     }
-    catchUp();
+    catchUpTo(*event);
     for (wheelTurned_ += event->angleDelta().y(); std::abs(wheelTurned_) >= Notch;) {
         bool up = wheelTurned_ > 0;
         wheelTurned_ -= up ? Notch : -Notch;
@@ -207,6 +209,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         keyWentDownOn_ = keyboard_.focus();
     else if (clicks && keyboard_.focus() != keyWentDownOn_)
         return;
+    catchUpTo(*event);
     keyed(*key);
 }
 
@@ -214,7 +217,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 void GameWindow::typedKey(const QKeyEvent& event) {
     bool plain = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!plain || event.isAutoRepeat() || event.text().size() != 1 || !event.text()[0].isPrint()) return;
-    catchUp();
+    catchUpTo(event);
     game_.character(event.text().toStdString());
     afterEvents();
 }
@@ -232,6 +235,7 @@ bool GameWindow::event(QEvent* event) {
 }
 
 bool GameWindow::focusNextPrevChild(bool next) {
+    catchUp();
     keyed(next ? Key::Tab : Key::BackTab);
     return true;
 }
@@ -256,7 +260,6 @@ void GameWindow::pressed(Element& element) {
 }
 
 void GameWindow::keyed(Key key) {
-    catchUp();
     game_.press(key);
     afterEvents();
 }
@@ -266,6 +269,15 @@ void GameWindow::timerFired() {
     // A message box is open inside a handler: the ticks wait for it, and the window arms the
     // timer again when the handler has returned.
     if (dispatcher_.busy()) return;
+    // Woken long after its moment, the program was held up: what the player did meanwhile waits
+    // to be read, and each click must be judged at its own moment, before the clock catches up
+    // with now. The platform's queue gets a moment to be read first.
+    if (!inputHadItsTurn_ && clockMs() - double(armedFor_) > HeldUpMs) {
+        inputHadItsTurn_ = true;
+        timer_.start(InputTurnMs);
+        return;
+    }
+    inputHadItsTurn_ = false;
     catchUp();
     afterEvents();
 }
@@ -292,6 +304,13 @@ void GameWindow::afterEvents() {
 // Ticks that fell due while the window was busy elsewhere come first, once each. The game
 // counts whole milliseconds: a tick is due once the clock reads its millisecond, to the nearest.
 void GameWindow::catchUp() { dispatcher_.advanceTo(std::llround(clockMs()), Catchup::OnceEach); }
+
+// The player acted on what the window showed when the event was made: the clock catches up to
+// that moment only, and the ticks after it come from the timer.
+void GameWindow::catchUpTo(const QInputEvent& event) {
+    dispatcher_.advanceTo(std::llround(eventClock_.momentOf(event.timestamp(), clockMs())),
+                          Catchup::OnceEach);
+}
 
 void GameWindow::repaintChanged() {
     // Until the first paint there is nothing on the screen to bring up to date.
