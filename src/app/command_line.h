@@ -26,6 +26,8 @@ struct CommandLine {
     std::string answer;
     std::optional<std::string> operand;
     bool optionGiven = false;
+    // The program's name, for a message about the answer itself.
+    std::string_view program;
 };
 
 // Reads the arguments in order: --help and --version are answered and end with 0; an option the
@@ -34,7 +36,8 @@ struct CommandLine {
 // too.
 CommandLine readCommandLine(const Program& program, int argc, const char* const* argv);
 
-// Prints the answer where it belongs and gives the exit status. The C library writes it: the game
+// Prints the answer where it belongs and gives the exit status; 2, with the reason on standard
+// error, when the answer could not be written. The C library writes it: the game
 // sets up no C++ streams at all.
 int answer(const CommandLine& line);
 
