@@ -10,6 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+
 #include "host/headless_game.h"
 #include "offscreen_app.h"
 #include "platform/picture_files.h"
@@ -39,6 +43,46 @@ const fs::path& programFolder() {
         ~Folder() { fs::remove_all(path); }
     } folder;
     return folder.path;
+}
+
+// The bytes of a GIF with every transparent colour made opaque, and the place of its first picture:
+// a decoder that draws all of that picture's pixels then leaves none of them see-through.
+struct OpaqueGif {
+    QByteArray bytes;
+    QRect picture;
+};
+
+OpaqueGif madeOpaque(const std::uint8_t* data, std::size_t size) {
+    OpaqueGif gif{QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), {}};
+    auto at = [&](std::size_t i) {
+        return i < size ? std::uint8_t(gif.bytes[qsizetype(i)]) : std::uint8_t(0);
+    };
+    auto word = [&](std::size_t i) { return at(i) | at(i + 1) << 8; };
+    std::size_t pos = 13;
+    if (at(10) & 0x80) pos += 3u << ((at(10) & 7) + 1);
+    while (pos < size) {
+        if (at(pos) == 0x2C) {
+            gif.picture = QRect(word(pos + 1), word(pos + 3), word(pos + 5), word(pos + 7));
+            break;
+        }
+        // A graphic control extension's flags: the lowest says that a colour is see-through.
+        if (at(pos + 1) == 0xF9 && pos + 3 < size) gif.bytes[qsizetype(pos + 3)] = char(at(pos + 3) & ~1);
+        for (pos += 2; pos < size && at(pos) != 0;) pos += at(pos) + 1u;
+        ++pos;
+    }
+    return gif;
+}
+
+// Whether Qt draws every pixel of the picture of a GIF the check let through.
+bool decodesWhole(const std::uint8_t* data, std::size_t size) {
+    auto gif = madeOpaque(data, size);
+    QImage image = QImage::fromData(gif.bytes, "GIF").convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) return false;
+    QRect drawn = gif.picture.intersected(image.rect());
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+        for (int x = drawn.left(); x <= drawn.right(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255) return false;
+    return true;
 }
 
 QSize pixelSize(const Element& e) {
@@ -85,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!loaded) return 0;
     // Whatever the checks let through decodes within the size they allow, wherever the file
     // places its picture and however large it says its screen is.
+    if (!decodesWhole(data, size)) __builtin_trap();
     auto decoded = sizeOf(f.symbols[0].Picture);
     if (decoded.width() > LargestPictureWidth || decoded.height() > LargestPictureHeight) __builtin_trap();
     // Drawn as a reel draws it: stretched to the reel's size. A whole window per input would
