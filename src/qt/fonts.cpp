@@ -4,14 +4,19 @@
 #include "qt/fonts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
+
+#include "platform/font_check.h"
 
 namespace yolkanto {
 
@@ -45,13 +50,23 @@ QString fileOf(Face face, bool bold) {
 // Each face is registered the first time it is asked for: reading them all would cost the start
 // of the program more than it needs. Qt maps a font file rather than reading it, so only the
 // parts in use take memory, and those pages are the ones other programs have already read.
+// A file cut short opens like a whole one, and Qt would draw its texts blank: only its head is
+// read to find out, the rest stays for Qt to map.
+std::optional<std::string> fileProblem(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) return "cannot be read";
+    return fontProblem(file.read(qint64(FontHeadBytes)).toStdString(), std::uint64_t(file.size()));
+}
+
 void load(Face face, bool bold) {
     static std::set<std::pair<Face, bool>> loaded;
     if (!loaded.insert({face, bold}).second) return;
     QString file = fileOf(face, bold);
-    if (QFontDatabase::addApplicationFont(file) < 0)
-        std::fprintf(stderr, "yolkanto: the font %s cannot be read; its texts are drawn in a substitute\n",
-                     file.toUtf8().constData());
+    auto problem = fileProblem(file);
+    if (!problem && QFontDatabase::addApplicationFont(file) < 0) problem = "cannot be read";
+    if (problem)
+        std::fprintf(stderr, "yolkanto: the font %s %s; its texts are drawn in a substitute\n",
+                     file.toUtf8().constData(), problem->c_str());
 }
 
 }  // namespace
