@@ -14,12 +14,14 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int size) {
 
 }  // namespace
 
+std::size_t fontHeadSize(std::string_view start) {
+    if (start.size() < FontHeadStart) return FontHeadStart;
+    return FontHeadStart + 16 * std::size_t(bigEndian(start, 4, 2));
+}
+
 std::optional<std::string> fontProblem(std::string_view head, std::uint64_t fileSize) {
-    if (head.size() < 12) return "is cut short";
-    std::size_t tables = bigEndian(head, 4, 2);
-    if (head.size() < 12 + 16 * tables) return "is cut short";
-    for (std::size_t table = 0; table < tables; ++table) {
-        std::size_t record = 12 + 16 * table;
+    if (head.size() < fontHeadSize(head)) return "is cut short";
+    for (std::size_t record = FontHeadStart; record < fontHeadSize(head); record += 16) {
         std::uint64_t offset = bigEndian(head, record + 8, 4), length = bigEndian(head, record + 12, 4);
         if (offset + length > fileSize) return "is cut short";
     }

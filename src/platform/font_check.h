@@ -10,8 +10,10 @@
 
 namespace yolkanto {
 
-// How many bytes of a font file's head fontProblem needs at most: its table directory.
-constexpr std::size_t FontHeadBytes = 12 + 16 * 0xFFFF;
+// A font file's head is its table directory: 12 bytes, which say how many tables it lists, and
+// 16 bytes for each of them.
+constexpr std::size_t FontHeadStart = 12;
+std::size_t fontHeadSize(std::string_view start);
 
 // Why a font file of `fileSize` bytes whose head is `head` cannot be drawn with, if it cannot:
 // every table its directory lists must lie within the file.

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -47,26 +46,46 @@ QString fileOf(Face face, bool bold) {
     return {};
 }
 
-// Each face is registered the first time it is asked for: reading them all would cost the start
-// of the program more than it needs. Qt maps a font file rather than reading it, so only the
-// parts in use take memory, and those pages are the ones other programs have already read.
-// A file cut short opens like a whole one, and Qt would draw its texts blank: only its head is
-// read to find out, the rest stays for Qt to map.
+// The Debian package that installs the face's files.
+const char* packageOf(Face face) {
+    switch (face) {
+    case Face::MsSansSerif: return "fonts-paratype";
+    case Face::Arial: return "fonts-liberation2";
+    }
+    return "";
+}
+
+// A file cut short opens like a whole one, and Qt draws its texts blank without a word: the
+// table directory at its head is checked against its size, and the rest stays for Qt to map.
 std::optional<std::string> fileProblem(const QString& name) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) return "cannot be read";
-    return fontProblem(file.read(qint64(FontHeadBytes)).toStdString(), std::uint64_t(file.size()));
+    std::string head = file.read(qint64(FontHeadStart)).toStdString();
+    head += file.read(qint64(fontHeadSize(head) - head.size())).toStdString();
+    return fontProblem(head, std::uint64_t(file.size()));
 }
 
-void load(Face face, bool bold) {
-    static std::set<std::pair<Face, bool>> loaded;
-    if (!loaded.insert({face, bold}).second) return;
+// The other packaged face, which draws the texts of a face whose file is broken: drawn with
+// the broken file, they would come out blank.
+Face standInFor(Face face) { return face == Face::MsSansSerif ? Face::Arial : Face::MsSansSerif; }
+
+// Each face is registered the first time it is asked for: reading them all would cost the start
+// of the program more than it needs. Qt maps a font file rather than reading it, so only the
+// parts in use take memory, and those pages are the ones other programs have already read.
+// Whether the face's file was registered whole.
+bool load(Face face, bool bold) {
+    static std::map<std::pair<Face, bool>, bool> loaded;
+    auto [known, first] = loaded.try_emplace({face, bold}, false);
+    if (!first) return known->second;
     QString file = fileOf(face, bold);
     auto problem = fileProblem(file);
     if (!problem && QFontDatabase::addApplicationFont(file) < 0) problem = "cannot be read";
     if (problem)
-        std::fprintf(stderr, "yolkanto: the font %s %s; its texts are drawn in a substitute\n",
-                     file.toUtf8().constData(), problem->c_str());
+        std::fprintf(stderr,
+                     "yolkanto: the font %s %s; its texts are drawn in %s until %s is installed again\n",
+                     file.toUtf8().constData(), problem->c_str(),
+                     familyOf(standInFor(face)).toUtf8().constData(), packageOf(face));
+    return known->second = !problem;
 }
 
 }  // namespace
@@ -77,8 +96,9 @@ const QFont& qtFont(const Font& font) {
     static std::map<std::tuple<Face, double, bool>, QFont> made;
     auto key = std::make_tuple(font.face, font.points, font.bold);
     if (auto found = made.find(key); found != made.end()) return found->second;
-    load(font.face, font.bold);
-    QFont qt(familyOf(font.face));
+    Face face = font.face;
+    if (!load(face, font.bold)) load(face = standInFor(face), font.bold);
+    QFont qt(familyOf(face));
     qt.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
     qt.setBold(font.bold);
     // Glyph advances unhinted, so a line breaks at the same word on every screen.

@@ -23,7 +23,9 @@ TEST(FontCheck, AFaceCutShortAnywhereIsNamedAndAWholeOnePasses) {
                       "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"}) {
         auto whole = contents(file);
         ASSERT_GT(whole.size(), 10'000u) << file;
-        EXPECT_EQ(fontProblem(whole, whole.size()), std::nullopt) << file;
+        EXPECT_EQ(fontProblem(std::string_view(whole).substr(0, fontHeadSize(whole)), whole.size()),
+                  std::nullopt)
+            << file;
         for (std::size_t kept :
              {std::size_t(0), std::size_t(11), std::size_t(40), whole.size() / 2, whole.size() - 1})
             EXPECT_EQ(fontProblem(std::string_view(whole).substr(0, kept), kept), "is cut short")
