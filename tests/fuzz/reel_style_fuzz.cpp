@@ -45,24 +45,34 @@ const fs::path& programFolder() {
     return folder.path;
 }
 
-// The bytes of a GIF with every transparent colour made opaque, and the place of its first picture:
-// a decoder that draws all of that picture's pixels then leaves none of them see-through.
-struct OpaqueGif {
+// The bytes of a GIF with every colour of its tables made white and none see-through, and the
+// place of its first picture. Qt leaves a pixel that the data never draws opaque black, so a
+// black pixel in that place is one the picture lacks.
+struct WhiteGif {
     QByteArray bytes;
     QRect picture;
+    bool coloured = false;  // whether it has a colour table at all: without one Qt draws black
 };
 
-OpaqueGif madeOpaque(const std::uint8_t* data, std::size_t size) {
-    OpaqueGif gif{QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), {}};
+WhiteGif whitened(const std::uint8_t* data, std::size_t size) {
+    WhiteGif gif{QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), {}};
     auto at = [&](std::size_t i) {
         return i < size ? std::uint8_t(gif.bytes[qsizetype(i)]) : std::uint8_t(0);
     };
     auto word = [&](std::size_t i) { return at(i) | at(i + 1) << 8; };
-    std::size_t pos = 13;
-    if (at(10) & 0x80) pos += 3u << ((at(10) & 7) + 1);
+    // Whitens the colour table that `flags` announces at `pos`, and gives the position after it.
+    auto whiten = [&](std::uint8_t flags, std::size_t pos) {
+        if (!(flags & 0x80)) return pos;
+        gif.coloured = true;
+        std::size_t end = pos + (3u << ((flags & 7) + 1));
+        for (std::size_t i = pos; i < end && i < size; ++i) gif.bytes[qsizetype(i)] = char(0xFF);
+        return end;
+    };
+    std::size_t pos = whiten(at(10), 13);
     while (pos < size) {
         if (at(pos) == 0x2C) {
             gif.picture = QRect(word(pos + 1), word(pos + 3), word(pos + 5), word(pos + 7));
+            whiten(at(pos + 9), pos + 10);
             break;
         }
         // A graphic control extension's flags: the lowest says that a colour is see-through.
@@ -75,13 +85,14 @@ OpaqueGif madeOpaque(const std::uint8_t* data, std::size_t size) {
 
 // Whether Qt draws every pixel of the picture of a GIF the check let through.
 bool decodesWhole(const std::uint8_t* data, std::size_t size) {
-    auto gif = madeOpaque(data, size);
+    auto gif = whitened(data, size);
     QImage image = QImage::fromData(gif.bytes, "GIF").convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) return false;
+    if (!gif.coloured) return true;
     QRect drawn = gif.picture.intersected(image.rect());
     for (int y = drawn.top(); y <= drawn.bottom(); ++y)
         for (int x = drawn.left(); x <= drawn.right(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 255) return false;
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
     return true;
 }
 
