@@ -265,7 +265,8 @@ void GameWindow::keyed(Key key) {
 }
 
 void GameWindow::timerFired() {
-    if (fired_) fired_(armedFor_, clockMs());
+    // The wake that gives waiting input its turn is the window's own, not the system's late one.
+    if (fired_ && !inputHadItsTurn_) fired_(armedFor_, clockMs());
     // A message box is open inside a handler: the ticks wait for it, and the window arms the
     // timer again when the handler has returned.
     if (dispatcher_.busy()) return;
