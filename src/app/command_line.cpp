@@ -3,7 +3,10 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace yolkanto {
 
@@ -38,9 +41,13 @@ std::string version(const Program& program) {
            "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
+CommandLine ended(const Program& program, int status, std::string answer) {
+    return {status, std::move(answer), {}, {}, program.name};
+}
+
 CommandLine refuse(const Program& program, const std::string& why) {
     std::string name(program.name);
-    return {2, name + ": " + why + "\nTry '" + name + " --help' for more information.\n", {}, {}};
+    return ended(program, 2, name + ": " + why + "\nTry '" + name + " --help' for more information.\n");
 }
 
 bool knows(const Program& program, std::string_view option) {
@@ -60,11 +67,12 @@ std::string whyRefused(const Program& program, std::string_view option) {
 
 CommandLine readCommandLine(const Program& program, int argc, const char* const* argv) {
     CommandLine line;
+    line.program = program.name;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
-        if (options && argument == "--help") return {0, help(program), {}, {}};
-        if (options && argument == "--version") return {0, version(program), {}, {}};
+        if (options && argument == "--help") return ended(program, 0, help(program));
+        if (options && argument == "--version") return ended(program, 0, version(program));
         if (options && argument == "--") {
             options = false;
             continue;
@@ -85,7 +93,13 @@ CommandLine readCommandLine(const Program& program, int argc, const char* const*
 }
 
 int answer(const CommandLine& line) {
-    std::fputs(line.answer.c_str(), *line.endWith == 0 ? stdout : stderr);
+    FILE* to = *line.endWith == 0 ? stdout : stderr;
+    // The answer is all the program does: one that did not reach its reader is a failure.
+    if (std::fputs(line.answer.c_str(), to) < 0 || std::fflush(to) != 0) {
+        std::fprintf(stderr, "%.*s: cannot write the answer: %s\n", int(line.program.size()), line.program.data(),
+                     std::strerror(errno));
+        return 2;
+    }
     return *line.endWith;
 }
 

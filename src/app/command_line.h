@@ -35,6 +35,8 @@ struct CommandLine {
     std::optional<std::string> operand;
     // The names of the program's switches that were given.
     std::vector<std::string_view> switchesGiven;
+    // The program's name, for a message about the answer itself.
+    std::string_view program;
 
     bool given(const Switch& option) const { return std::ranges::count(switchesGiven, option.name) > 0; }
 };
@@ -45,8 +47,9 @@ struct CommandLine {
 // too.
 CommandLine readCommandLine(const Program& program, int argc, const char* const* argv);
 
-// Prints the answer where it belongs and gives the exit status. The C library writes it: the game
-// sets up no C++ streams at all.
+// Prints the answer where it belongs and gives the exit status; 2, with the reason on standard
+// error, when the answer could not be written. The C library writes it: the game sets up no C++
+// streams at all.
 int answer(const CommandLine& line);
 
 }  // namespace yolkanto

@@ -12,6 +12,7 @@
 #include "qt/no_display.h"
 #include "qt/screen_platform.h"
 #include "qt/screen_scale.h"
+#include "qt/session_bus.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     if (line.endWith) return yolkanto::answer(line);
     yolkanto::endCalmlyWithoutADisplay();
     yolkanto::chooseDisplayConnection();
+    yolkanto::leaveOutASilentSessionBus();
     qreal zoom = yolkanto::takeScaleBelowOne();
     QApplication app(argc, argv);
     if (!yolkanto::screenScaleWithinReach()) return 1;

@@ -127,8 +127,10 @@ std::optional<std::string> gifProblem(std::string_view bytes, int maxWidth, int 
                 return place + (left < canvasWidth && top < canvasHeight ? ", partly off its screen"
                                                                          : ", off its screen");
             skipColourTable(in, in.byte());
+            // The format's codes start at 3 bits, for pictures of 2 colours too: decoders read
+            // a smaller start as damage and draw nothing.
             int minCodeSize = in.byte();
-            if (minCodeSize < 1 || minCodeSize > 8) return "is damaged";
+            if (minCodeSize < 2 || minCodeSize > 8) return "is damaged";
             auto drawn = pixelsDrawn(in.subBlocks(), minCodeSize);
             if (!drawn) return "is damaged";
             if (*drawn < std::uint64_t(width) * std::uint64_t(height)) return "is cut short";

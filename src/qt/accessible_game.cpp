@@ -110,8 +110,13 @@ public:
         return nullptr;
     }
     QStringList actionNames() const override { return {pressAction()}; }
+    // The reader's call returns at once and the press comes after it, as a click's does: a
+    // question box the press opens would otherwise hold the reader until the box is answered.
     void doAction(const QString& action) override {
-        if (action == pressAction()) game_.press(element_);
+        if (action != pressAction()) return;
+        QMetaObject::invokeMethod(
+            &game_.window(), [&game = game_, &element = element_] { game.press(element); },
+            Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

@@ -168,7 +168,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    catchUp();
+    catchUpTo(*event);
     mouseAt_ = zoom_.gamePixelAt(event->position());
     pressed_ = elementAt(mouseAt_);
     if (pressedCommand()) pressedLook_ += zoom_.toWindow(paintedRect(*pressed_));
@@ -179,7 +179,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 // before letting go takes the click back.
 void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
-    catchUp();
+    catchUpTo(*event);
     if (pressedCommand()) pressedLook_ += zoom_.toWindow(paintedRect(*pressed_));
     mouseAt_ = zoom_.gamePixelAt(event->position());
     if (std::exchange(pressed_, nullptr) == elementAt(mouseAt_)) {
@@ -190,6 +190,8 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
+    // Moves come often and soon after they are made: they tell the platform's clock best.
+    eventClock_.momentOf(event->timestamp(), clockMs());
     mouseAt_ = zoom_.gamePixelAt(event->position());
     followPointer(mouseAt_);
 }
@@ -202,7 +204,7 @@ void GameWindow::wheelEvent(QWheelEvent* event) {
         wheelTurned_ = 0;
         return event->ignore();
     }
-    catchUp();
+    catchUpTo(*event);
     for (wheelTurned_ += event->angleDelta().y(); std::abs(wheelTurned_) >= Notch;) {
         bool up = wheelTurned_ > 0;
         wheelTurned_ -= up ? Notch : -Notch;
@@ -221,6 +223,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         keyWentDownOn_ = keyboard_.focus();
     else if (clicks && keyboard_.focus() != keyWentDownOn_)
         return;
+    catchUpTo(*event);
     keyed(*key);
 }
 
@@ -228,7 +231,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 void GameWindow::typedKey(const QKeyEvent& event) {
     bool plain = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!plain || event.isAutoRepeat() || event.text().size() != 1 || !event.text()[0].isPrint()) return;
-    catchUp();
+    catchUpTo(event);
     game_.character(event.text().toStdString());
     afterEvents();
 }
@@ -246,6 +249,7 @@ bool GameWindow::event(QEvent* event) {
 }
 
 bool GameWindow::focusNextPrevChild(bool next) {
+    catchUp();
     keyed(next ? Key::Tab : Key::BackTab);
     return true;
 }
@@ -270,16 +274,25 @@ void GameWindow::pressed(Element& element) {
 }
 
 void GameWindow::keyed(Key key) {
-    catchUp();
     game_.press(key);
     afterEvents();
 }
 
 void GameWindow::timerFired() {
-    if (fired_) fired_(armedFor_, clockMs());
+    // The wake that gives waiting input its turn is the window's own, not the system's late one.
+    if (fired_ && !inputHadItsTurn_) fired_(armedFor_, clockMs());
     // A message box is open inside a handler: the ticks wait for it, and the window arms the
     // timer again when the handler has returned.
     if (dispatcher_.busy()) return;
+    // Woken long after its moment, the program was held up: what the player did meanwhile waits
+    // to be read, and each click must be judged at its own moment, before the clock catches up
+    // with now. The platform's queue gets a moment to be read first.
+    if (!inputHadItsTurn_ && clockMs() - double(armedFor_) > HeldUpMs) {
+        inputHadItsTurn_ = true;
+        timer_.start(InputTurnMs);
+        return;
+    }
+    inputHadItsTurn_ = false;
     catchUp();
     afterEvents();
 }
@@ -307,6 +320,13 @@ void GameWindow::afterEvents() {
 // Ticks that fell due while the window was busy elsewhere come first, once each. The game
 // counts whole milliseconds: a tick is due once the clock reads its millisecond, to the nearest.
 void GameWindow::catchUp() { dispatcher_.advanceTo(std::llround(clockMs()), Catchup::OnceEach); }
+
+// The player acted on what the window showed when the event was made: the clock catches up to
+// that moment only, and the ticks after it come from the timer.
+void GameWindow::catchUpTo(const QInputEvent& event) {
+    dispatcher_.advanceTo(std::llround(eventClock_.momentOf(event.timestamp(), clockMs())),
+                          Catchup::OnceEach);
+}
 
 void GameWindow::repaintChanged() {
     // Until the first paint there is nothing on the screen to bring up to date.

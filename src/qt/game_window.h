@@ -16,6 +16,7 @@
 #include "machine/game.h"
 #include "qt/accessible_game.h"
 #include "qt/changed_area.h"
+#include "qt/event_clock.h"
 #include "qt/message_boxes.h"
 #include "qt/sound_player.h"
 #include "qt/window_zoom.h"
@@ -67,6 +68,7 @@ private:
     // step, arm the timer for the next tick.
     void afterEvents();
     void catchUp();
+    void catchUpTo(const QInputEvent& event);
     void repaintChanged();
     void followTitle();
     void followTextBox();
@@ -115,6 +117,12 @@ private:
     int wheelTurned_ = 0;  // eighths of a degree, short of a notch
     Pointer pointer_ = Pointer::Window;
     std::int64_t armedFor_ = 0;
+    // How late the timer may fire before the program counts as held up, and how long the
+    // input waiting since then is given to come in before the ticks catch up.
+    static constexpr double HeldUpMs = 20;
+    static constexpr int InputTurnMs = 5;
+    bool inputHadItsTurn_ = false;
+    EventClock eventClock_;
     std::function<void(std::int64_t, double)> fired_;
 };
 

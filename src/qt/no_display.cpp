@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace yolkanto {
 
@@ -19,15 +20,26 @@ constexpr const char* NoDisplay =
 
 QtMessageHandler qtHandler = nullptr;
 
-[[noreturn]] void endForWantOfADisplay() {
-    std::fputs(NoDisplay, stderr);
+[[noreturn]] void endWith(const std::string& line) {
+    std::fputs(line.c_str(), stderr);
     std::_Exit(1);
 }
 
-// Qt's only fatal message before it has a platform is that it found none it could open.
+[[noreturn]] void endForWantOfADisplay() { endWith(NoDisplay); }
+
+// Qt's only fatal message before it has a platform is that it found none it could open: none on
+// the desktop, or not the one QT_QPA_PLATFORM names. A platform that opened may still find
+// nothing to show a window on (a framebuffer without a device): Qt's words say what.
 void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg && QGuiApplication::platformName().isEmpty()) endForWantOfADisplay();
-    qtHandler(type, context, text);
+    if (type != QtFatalMsg) return qtHandler(type, context, text);
+    std::string named = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+    std::string platform = QGuiApplication::platformName().toStdString();
+    if (!platform.empty())
+        endWith("yolkanto: Qt cannot open the window on the platform \"" + platform +
+                "\": " + text.section(QLatin1Char('\n'), 0, 0).toStdString() + "\n");
+    if (named.empty()) endForWantOfADisplay();
+    endWith("yolkanto: Qt cannot open the platform that QT_QPA_PLATFORM names (\"" + named +
+            "\"); without it the game opens on the desktop\n");
 }
 
 }  // namespace

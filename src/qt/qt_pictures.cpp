@@ -11,8 +11,12 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
 
+#include "platform/regular_file.h"
 #include "qt/built_in_pixels.h"
 #include "qt/resource_bytes.h"
 
@@ -37,11 +41,34 @@ QString renderingPath(const QString& name, double density) {
     return QStringLiteral(":/hidpi/%1/%2").arg(QString::number(density), QFileInfo(name).completeBaseName());
 }
 
+// The renderings' file is read as the reel-style files are, a regular file of a bounded size,
+// so that a pipe in its place cannot hold the window before its first frame. One that cannot be
+// read is told of once, and the pictures are drawn from their own pixels, stretched.
+constexpr std::size_t LargestRenderings = std::size_t(64) << 20;
+
+void drawnWithoutRenderings(const QString& renderings, const std::string& problem) {
+    std::fprintf(stderr, "yolkanto: %s %s; the pictures are drawn at 100 %% and stretched\n",
+                 renderings.toLocal8Bit().constData(), problem.c_str());
+}
+
 bool opened(const QString& renderings) {
-    static std::set<QString> registered;
-    if (registered.count(renderings)) return true;
-    if (!QResource::registerResource(renderings)) return false;
-    registered.insert(renderings);
+    // Qt reads the resource from these bytes for as long as the program runs.
+    static std::map<QString, std::optional<std::string>> tried;
+    auto [file, first] = tried.try_emplace(renderings);
+    if (!first) return file->second.has_value();
+    auto read = readRegularFile(renderings.toStdString(), LargestRenderings);
+    if (!read.problem.empty()) {
+        drawnWithoutRenderings(renderings, read.problem);
+        return false;
+    }
+    file->second = std::move(read.bytes);
+    // Qt reads the header's 20 bytes before it looks at any of them.
+    if (file->second->size() < 20 ||
+        !QResource::registerResource(reinterpret_cast<const uchar*>(file->second->data()))) {
+        file->second.reset();
+        drawnWithoutRenderings(renderings, "is damaged");
+        return false;
+    }
     return true;
 }
 

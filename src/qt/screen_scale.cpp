@@ -4,6 +4,7 @@
 #include "qt/screen_scale.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QString>
 
@@ -16,8 +17,11 @@ namespace {
 
 constexpr const char* ScaleFactor = "QT_SCALE_FACTOR";
 
-// A number as the message shows it: the value read, never the text of the variable itself.
-std::string shown(qreal scale) { return QString::number(scale).toStdString(); }
+// A number as the message shows it: the value read, never the text of the variable itself, with
+// as many digits as tell it apart from every other (4.0000001 is not 4).
+std::string shown(qreal scale) {
+    return QString::number(scale, 'g', QLocale::FloatingPointShortest).toStdString();
+}
 
 void say(const std::string& line) { std::fputs(("yolkanto: " + line + "\n").c_str(), stderr); }
 

@@ -93,6 +93,17 @@ def main():
         wait_for("the spin button to be unavailable",
                  lambda: not spin.getState().contains(pyatspi.STATE_ENABLED))
         print("pressed", spin.name, "by AT-SPI; the credit reads", credit.name)
+
+        # A press returns to the reader at once, as a click does, and the question it asks opens after
+        # it: a reader held until the question is answered would wait on the player it serves.
+        new_game = wait_for("the new-game button", lambda: first(window, pyatspi.ROLE_PUSH_BUTTON, "Новая игра"))
+        new_game_action = new_game.queryAction()
+        if not new_game_action.doAction(presses[0]):
+            sys.exit("the new-game button did not take the press")
+        question = wait_for("the new-game question", lambda: first(
+            pyatspi.Registry.getDesktop(0), pyatspi.ROLE_ALERT, "Новая игра?") or first(
+            pyatspi.Registry.getDesktop(0), pyatspi.ROLE_DIALOG, "Новая игра?"))
+        print("pressed", new_game.name, "by AT-SPI; the question", question.name, "is open")
     finally:
         for process in reversed(started):
             process.send_signal(signal.SIGTERM)

@@ -10,6 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+
 #include "host/headless_game.h"
 #include "offscreen_app.h"
 #include "platform/picture_files.h"
@@ -39,6 +43,57 @@ const fs::path& programFolder() {
         ~Folder() { fs::remove_all(path); }
     } folder;
     return folder.path;
+}
+
+// The bytes of a GIF with every colour of its tables made white and none see-through, and the
+// place of its first picture. Qt leaves a pixel that the data never draws opaque black, so a
+// black pixel in that place is one the picture lacks.
+struct WhiteGif {
+    QByteArray bytes;
+    QRect picture;
+    bool coloured = false;  // whether it has a colour table at all: without one Qt draws black
+};
+
+WhiteGif whitened(const std::uint8_t* data, std::size_t size) {
+    WhiteGif gif{QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), {}};
+    auto at = [&](std::size_t i) {
+        return i < size ? std::uint8_t(gif.bytes[qsizetype(i)]) : std::uint8_t(0);
+    };
+    auto word = [&](std::size_t i) { return at(i) | at(i + 1) << 8; };
+    // Whitens the colour table that `flags` announces at `pos`, and gives the position after it.
+    auto whiten = [&](std::uint8_t flags, std::size_t pos) {
+        if (!(flags & 0x80)) return pos;
+        gif.coloured = true;
+        std::size_t end = pos + (3u << ((flags & 7) + 1));
+        for (std::size_t i = pos; i < end && i < size; ++i) gif.bytes[qsizetype(i)] = char(0xFF);
+        return end;
+    };
+    std::size_t pos = whiten(at(10), 13);
+    while (pos < size) {
+        if (at(pos) == 0x2C) {
+            gif.picture = QRect(word(pos + 1), word(pos + 3), word(pos + 5), word(pos + 7));
+            whiten(at(pos + 9), pos + 10);
+            break;
+        }
+        // A graphic control extension's flags: the lowest says that a colour is see-through.
+        if (at(pos + 1) == 0xF9 && pos + 3 < size) gif.bytes[qsizetype(pos + 3)] = char(at(pos + 3) & ~1);
+        for (pos += 2; pos < size && at(pos) != 0;) pos += at(pos) + 1u;
+        ++pos;
+    }
+    return gif;
+}
+
+// Whether Qt draws every pixel of the picture of a GIF the check let through.
+bool decodesWhole(const std::uint8_t* data, std::size_t size) {
+    auto gif = whitened(data, size);
+    QImage image = QImage::fromData(gif.bytes, "GIF").convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) return false;
+    if (!gif.coloured) return true;
+    QRect drawn = gif.picture.intersected(image.rect());
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+        for (int x = drawn.left(); x <= drawn.right(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
 }
 
 QSize pixelSize(const Element& e) {
@@ -85,6 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!loaded) return 0;
     // Whatever the checks let through decodes within the size they allow, wherever the file
     // places its picture and however large it says its screen is.
+    if (!decodesWhole(data, size)) __builtin_trap();
     auto decoded = sizeOf(f.symbols[0].Picture);
     if (decoded.width() > LargestPictureWidth || decoded.height() > LargestPictureHeight) __builtin_trap();
     // Drawn as a reel draws it: stretched to the reel's size. A whole window per input would

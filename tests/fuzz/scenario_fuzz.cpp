@@ -23,7 +23,9 @@ bool asksForLongWaits(const std::string& script) {
         std::istringstream words(line);
         std::string command, number;
         if (!(words >> command >> number) || command != "wait") continue;
-        if (number.find_first_not_of("0123456789") != std::string::npos) continue;
+        // The runner takes "+5" and "5.000" for 5 as well.
+        number = number.substr(number.starts_with('+'), number.find('.') - number.starts_with('+'));
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
         if (number.size() > 8) return true;
         total += std::stoull(number);
         if (total > GameTimeBudgetMs) return true;

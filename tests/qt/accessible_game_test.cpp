@@ -77,6 +77,7 @@ protected:
         ASSERT_NE(iface, nullptr) << name;
         ASSERT_NE(iface->actionInterface(), nullptr) << name;
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::sendPostedEvents();
         accessible.announceChanges();
     }
     void wait(int ms) {
@@ -219,6 +220,18 @@ TEST_F(AccessibleTree, GameOverIsSaidInPlaceOfTheCredit) {
     EXPECT_EQ(say("text", "Деньги"), "text: Деньги Игра закончена!");
     EXPECT_EQ(say("button", "Бросить кольцо"), "button: Бросить кольцо [unavailable]");
     EXPECT_EQ(say("graphic", "Барабан 3"), "graphic: Барабан 3, Грумбо");
+}
+
+// A reader's call waits for the press to return: the question box of a new game, which waits for
+// the player, opens after the call has returned, as after a click.
+TEST_F(AccessibleTree, APressReturnsBeforeTheQuestionItAsksIsOpened) {
+    game.answer(Answer::No);
+    auto newGame = find("button", "Новая игра");
+    ASSERT_NE(newGame, nullptr);
+    newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(game.boxes.shown.empty());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(game.boxes.shown.size(), 1u);
 }
 
 TEST_F(AccessibleTree, TheOpenShopListsItsItemsWithPricesAndStates) {

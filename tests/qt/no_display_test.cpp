@@ -28,3 +28,26 @@ TEST(NoDisplay, ADisplayThatCannotBeOpenedEndsTheSameWay) {
     EXPECT_EQ(ended.status, 1);
     EXPECT_TRUE(endsWith(ended.err, NoDisplay)) << ended.err;
 }
+
+// A platform named in QT_QPA_PLATFORM that Qt cannot open, or that has nothing to show a window on,
+// is named in one line, and the game ends with status 1, not with Qt's abort.
+TEST(NoDisplay, APlatformThatCannotShowTheWindowIsNamedInOneLine) {
+    const struct {
+        const char* environment;
+        const char* says;
+    } cases[] = {
+        {"QT_QPA_PLATFORM=bogus DISPLAY=:4093",
+         "yolkanto: Qt cannot open the platform that QT_QPA_PLATFORM names (\"bogus\"); without it the game "
+         "opens on the desktop\n"},
+        {"QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms",
+         "yolkanto: Qt cannot open the window on the platform \"eglfs\": "},
+        {"QT_QPA_PLATFORM=linuxfb:fb=/nonexistent",
+         "yolkanto: Qt cannot open the window on the platform \"linuxfb\": "},
+    };
+    for (auto& c : cases) {
+        auto ended = startGame(c.environment);
+        EXPECT_EQ(ended.status, 1) << c.environment << ": " << ended.err;
+        auto last = ended.err.substr(ended.err.rfind('\n', ended.err.size() - 2) + 1);
+        EXPECT_EQ(last.substr(0, std::string(c.says).size()), c.says) << c.environment << ": " << ended.err;
+    }
+}

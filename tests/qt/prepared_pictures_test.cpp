@@ -8,7 +8,14 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zstd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "form/layout_row.h"
 #include "qt/painter.h"
@@ -116,6 +123,49 @@ TEST(PreparedPictures, EveryRenderingForHighDensityScreensHasThePixelsQtDecodesF
         ++checked;
     }
     EXPECT_GE(checked, 3 * 50) << "the renderings' folder";
+}
+
+// What lies in place of the renderings' file is read only if it is a regular file: a pipe without a
+// writer would hold the window before its first frame. Without the renderings a picture is its
+// own pixels stretched, and the player is told once.
+TEST(PreparedPictures, RenderingsThatCannotBeReadGiveTheStretchedPicturesAndOneWarning) {
+    qtApp();
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* says;
+    } cases[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         "is not a regular file"},
+        {"a damaged file", [](const std::string& path) { std::ofstream(path) << "no resource file at all"; },
+         "is damaged"},
+    };
+    for (auto& c : cases) {
+        auto folder =
+            std::filesystem::path(::testing::TempDir()) /
+            ("yolkanto-renderings-" + std::to_string(::getpid()) + "-" + std::to_string(&c - cases));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        auto renderings = (folder / "hidpi.rcc").string();
+        c.make(renderings);
+        QtPictureDecoder decoder(QString::fromStdString(folder.string()));
+        auto pixels = std::dynamic_pointer_cast<const QtPixels>(decoder.decodeBuiltIn("Image1.gif"));
+        ASSERT_TRUE(pixels) << c.what;
+        ::testing::internal::CaptureStderr();
+        const QImage* first = pixels->imageFor({110, 218}, 1.5);
+        const QImage* second = pixels->imageFor({146, 290}, 2);
+        auto said = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(first && second) << c.what;
+        EXPECT_EQ(*first, premultiplied(decodedFromFile("Image1.gif"))
+                              .scaled(110, 218, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+            << c.what;
+        EXPECT_EQ(said, "yolkanto: " + renderings + " " + c.says +
+                            "; the pictures are drawn at 100 % and stretched\n")
+            << c.what;
+        std::filesystem::remove_all(folder);
+    }
 }
 
 TEST(PreparedPictures, ElementsStartingWithTheSamePictureShareItsPixels) {

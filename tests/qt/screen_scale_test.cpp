@@ -32,6 +32,8 @@ TEST(ScreenScale, TheGameAskedForAScaleItCannotDrawAtSaysWhyInOneLineAndEndsWith
         {"QT_SCALE_FACTOR=-1", AsQtScaleFactorAsks + OutOfReach + "-1\n"},
         {"QT_SCALE_FACTOR=nan", AsQtScaleFactorAsks + OutOfReach + "nan\n"},
         {"QT_SCALE_FACTOR=0.1", AsQtScaleFactorAsks + OutOfReach + "0.1\n"},
+        {"QT_SCALE_FACTOR=4.0000001", AsQtScaleFactorAsks + OutOfReach + "4.0000001\n"},
+        {"QT_SCALE_FACTOR=0.2499999999", AsQtScaleFactorAsks + OutOfReach + "0.2499999999\n"},
         {"QT_SCREEN_SCALE_FACTORS=40", AtTheScreensScale + OutOfReach + "40\n"},
         {"QT_SCREEN_SCALE_FACTORS=2 QT_SCALE_FACTOR=3", AtTheScreensScale + OutOfReach + "6\n"},
         {"QT_SCREEN_SCALE_FACTORS=0.5",

@@ -260,6 +260,30 @@ TEST(ScriptRunner, AMistakeInTheScriptStopsTheRunWithStatus2AndNamesTheLine) {
     }
 }
 
+// A message shows what a terminal would hide or act on, and an unquoted text gets a hint.
+TEST(ScriptRunner, MessagesShowHiddenBytesAndTellHowATextIsWritten) {
+    using namespace std::string_literals;
+    const struct {
+        std::string script;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {"print now\0x\n"s, 2, "", "line 1: \"now\\x00x\" is not something to print\n"},
+        {"print now\n\xEF\xBB\xBFprint now\n", 2, "now = 0\n", "line 2: unknown command \"\\uFEFFprint\"\n"},
+        {"expect TextPassword.Text \"\x1b[2J\"\n", 1,
+         "FAIL line 1: TextPassword.Text = \"Для пароля\", expected \"\\x1B[2J\"\n", ""},
+        {"expect LabelCredit.Caption 100\n", 1,
+         "FAIL line 1: LabelCredit.Caption = \"100\", expected 100 (a text is written in double quotes)\n",
+         ""},
+    };
+    for (auto& c : cases) {
+        auto run = runScript(c.script);
+        EXPECT_EQ(run.status, c.status) << c.script;
+        EXPECT_EQ(run.out, c.out) << c.script;
+        EXPECT_EQ(run.err, c.err) << c.script;
+    }
+}
+
 TEST(ScriptRunner, AFailureBeforeAMistakeStillEndsWithStatus2) {
     auto run = runScript("expect now 5\njump\n");
     EXPECT_EQ(run.status, 2);
@@ -374,6 +398,49 @@ TEST(ScriptRunner, AFolderIsNoScriptWhetherNamedOrOnItsStandardInput) {
     fs::remove(folder);
 }
 
+// The run's output is its result, and the script all of its input: an output that cannot be written
+// whole, or an input that fails to read, ends the run with status 2 and the reason.
+TEST(ScriptRunner, AnOutputThatCannotBeWrittenOrAnInputThatCannotBeReadIsNamedWithItsReason) {
+    auto story = scratch("story.ys");
+    std::string lines;
+    for (int i = 0; i < 1000; ++i) lines += "print LabelCredit.Caption\n";
+    std::ofstream(story) << lines;
+    const std::string full = std::strerror(ENOSPC), tooLarge = std::strerror(EFBIG);
+    const struct {
+        const char* what;
+        std::string arguments, redirections;  // for the shell
+        std::string says;
+    } cases[] = {
+        {"to a full device", quoted(story.string()), "> /dev/full",
+         "yolkanto-script: cannot write the standard output: " + full + "\n"},
+        {"to a full disk", quoted(story.string()),
+         "> /dev/null; trap '' XFSZ; ulimit -f 8; exec >" + quoted(scratch("out").string()),
+         "yolkanto-script: cannot write the standard output: " + tooLarge + "\n"},
+        {"help to a full device", "--help", "> /dev/full",
+         "yolkanto-script: cannot write the answer: " + full + "\n"},
+        {"version to a full device", "--version", "> /dev/full",
+         "yolkanto-script: cannot write the answer: " + full + "\n"},
+        {"to a closed output", quoted(story.string()), ">&-",
+         "yolkanto-script: cannot write the standard output: " + std::string(std::strerror(EBADF)) + "\n"},
+        {"from a closed input", "", "<&-",
+         "yolkanto-script: cannot read the standard input: " + std::string(std::strerror(EBADF)) + "\n"},
+        {"from memory that cannot be read", "/proc/self/mem", "",
+         "yolkanto-script: cannot read /proc/self/mem: " + std::string(std::strerror(EIO)) + "\n"},
+        {"from a file that cannot be opened", "/nonexistent/story.ys", "",
+         "yolkanto-script: cannot read /nonexistent/story.ys: " + std::string(std::strerror(ENOENT)) + "\n"},
+    };
+    auto err = scratch("stderr");
+    for (auto& c : cases) {
+        // The redirections come last, so that the program's own take the place of the defaults.
+        auto command = "exec < /dev/null 2> " + quoted(err.string()) + " " + c.redirections +
+                       "; timeout 60 " + quoted(BUILD_DIR "/yolkanto-script") + " " + c.arguments;
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.what;
+        EXPECT_EQ(slurp(err), c.says) << c.what;
+    }
+}
+
 TEST(ScriptRunner, AMissingFileOrTooManyArgumentsIsStatus2) {
     auto missing = runWith("/nonexistent/story.ys", "");
     EXPECT_EQ(missing.status, 2);
@@ -470,7 +537,7 @@ TEST(ScriptRunner, AScreenshotIsTheWholeWindowPaintedAsAPng) {
 }
 
 // A machine without the game's faces still draws its texts, in whatever fontconfig offers, and
-// the player learns once for each face which one is missing and in which package it comes.
+// the player learns once for each face which one is missing and which package brings it.
 TEST(ScriptRunner, AMissingFaceIsNamedOnceAndTheTextsAreStillDrawn) {
     auto config = scratch("fonts.conf"), shot = scratch("no faces.png");
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << scratch("no fonts here").string()
@@ -478,14 +545,14 @@ TEST(ScriptRunner, AMissingFaceIsNamedOnceAndTheTextsAreStillDrawn) {
     auto run = runWith("", "screenshot \"" + shot.string() + "\"\n",
                        "FONTCONFIG_FILE=" + quoted(config.string()) + " ");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err,
-              "yolkanto: the font PT Sans Regular is not installed (fonts-paratype); its texts are drawn in "
-              "a substitute\n"
-              "yolkanto: the font Liberation Sans Bold is not installed (fonts-liberation2); its texts are "
-              "drawn in a "
-              "substitute\n"
-              "yolkanto: the font PT Sans Bold is not installed (fonts-paratype); its texts are drawn in a "
-              "substitute\n");
+    auto missing = [](const char* face, const char* standIn, const char* package) {
+        return std::string("yolkanto: the font ") + face + " is not installed; its texts are drawn in " +
+               standIn + " until " + package + " is installed whole\n";
+    };
+    EXPECT_EQ(run.err, missing("PT Sans Regular", "Liberation Sans", "fonts-paratype") +
+                           missing("Liberation Sans Regular", "PT Sans", "fonts-liberation2") +
+                           missing("Liberation Sans Bold", "PT Sans", "fonts-liberation2") +
+                           missing("PT Sans Bold", "Liberation Sans", "fonts-paratype"));
     EXPECT_TRUE(fs::exists(shot));
 }
 
@@ -511,6 +578,39 @@ TEST(ScriptRunner, AScreenshotKeepsTheBytesOfItsNameAndIsNamedAsThePngItIs) {
         }
     }
     EXPECT_EQ(folder.names(), (std::set<std::string>{"caf\xe9.png", "\xf0\xd2\xc9.png", "ёлка.PNG"}));
+}
+
+// A screenshot takes the place of a plain file with that file's mode, and refuses a link, which
+// could lead anywhere; a run ended by a signal mid-screenshot leaves no temporary file behind.
+TEST(ScriptRunner, AScreenshotReplacesAPlainFileWithItsModeRefusesALinkAndLeavesNothingBehind) {
+    ScratchFolder folder("replaced");
+    auto old = folder.path / "old.png", target = folder.path / "target.png", link = folder.path / "link.png";
+    for (auto& file : {old, target}) ASSERT_EQ(runScript("screenshot " + file.string() + "\n").status, 0);
+    fs::permissions(old, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(target, link);
+    const auto before = slurp(target);
+    EXPECT_EQ(runScript("click LabelBetPlus\nscreenshot " + old.string() + "\n").status, 0);
+    EXPECT_EQ(fs::status(old).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    auto linked = runScript("click LabelBetPlus\nscreenshot " + link.string() + "\n");
+    EXPECT_EQ(linked.status, 2);
+    EXPECT_EQ(linked.err, "line 2: cannot write the screenshot \"" + link.string() +
+                              "\": it is a symbolic link; name the file itself\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(slurp(target), before);
+
+    std::string shots;
+    for (int i = 0; i < 400; ++i) shots += "screenshot " + (folder.path / "shot.png").string() + "\n";
+    auto story = scratch("shots.ys");
+    std::ofstream(story) << shots;
+    for (int run = 0; run < 24; ++run) {
+        const char* signal = run % 2 ? "TERM" : "HUP";
+        auto command = quoted(BUILD_DIR "/yolkanto-script") + " " + quoted(story.string()) +
+                       " > /dev/null 2>&1 & sleep 0." + std::to_string(300 + 29 * run) + "; kill -" + signal +
+                       " $!; wait";
+        std::system(command.c_str());
+    }
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"old.png", "target.png", "link.png", "shot.png"}));
 }
 
 // As on a nearly full disk: the file may grow to 8 KiB only, and a screenshot needs more.

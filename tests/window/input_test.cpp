@@ -18,15 +18,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "form/texts.h"
+#include "game/amounts.h"
 #include "platform/picture_files.h"
 #include "platform/random.h"
 #include "platform/stream_warnings.h"
@@ -153,6 +157,44 @@ TEST_F(WindowInput, ThePointersAreTheProgramsOwnWithTheHotSpotAtTheTip) {
         EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
         EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
         EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
+    }
+}
+
+// A program held up by a busy machine handles a click late, after the portrait has flipped on: the
+// gamble is judged on the face the player saw, at the moment the platform stamped on the click.
+TEST_F(WindowInput, TheGambleIsJudgedOnTheFaceShownWhenThePlayerClicked) {
+    constexpr std::uint64_t PlatformStart = 7'000'000;  // the platform's clock counts from its own start
+    const struct {
+        int lateMs;  // how long after the click the window handles it
+    } cases[] = {{0}, {150}, {350}};
+    for (auto& c : cases) {
+        if (!f.gamblePanel.Visible) {
+            ASSERT_TRUE(runUntil([&] { return !f.payoutTimer.Enabled; }));
+            for (int digit : {0, 0, 0}) random.queueDigit(digit);
+            click(f.spinButton);
+            ASSERT_TRUE(runUntil([&] { return f.gamblePanel.Visible && f.portraitTimer.Enabled; }));
+        }
+        auto shown = f.gamblePortrait.Picture.get();
+        ASSERT_TRUE(runUntil([&] { return f.gamblePortrait.Picture.get() != shown; }));
+        shown = f.gamblePortrait.Picture.get();
+        auto stamp = [&] { return PlatformStart + std::uint64_t(std::llround(window.clockMs())); };
+        auto mouseAt = [&](QEvent::Type type, Qt::MouseButtons buttons, std::uint64_t timestamp) {
+            QPointF at(middleOf(f.gambleButton));
+            QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            event.setTimestamp(timestamp);
+            QCoreApplication::sendEvent(&window, &event);
+        };
+        mouseAt(QEvent::MouseMove, Qt::NoButton, stamp());
+        auto clickedAt = stamp();
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.lateMs));
+        mouseAt(QEvent::MouseButtonPress, Qt::LeftButton, clickedAt);
+        mouseAt(QEvent::MouseButtonRelease, Qt::NoButton, clickedAt + 1);
+        EXPECT_FALSE(f.portraitTimer.Enabled) << c.lateMs << " ms late";
+        EXPECT_EQ(f.gamblePortrait.Picture.get(), shown) << c.lateMs << " ms late";
+        double stakeBefore = stake(f);
+        ASSERT_TRUE(runUntil([&] { return !f.gambleTimer.Enabled; }));
+        bool hero = shown == f.heroPortrait.Picture.get();
+        EXPECT_EQ(double(stake(f)), hero ? 2 * stakeBefore : 0) << c.lateMs << " ms late";
     }
 }
 

@@ -180,8 +180,11 @@ std::pair<std::string, std::string> splitExpectation(const std::string& rest) {
 void expect(Scenario& s, Arguments& a) {
     auto [expr, expected] = splitExpectation(a.rest());
     auto actual = evaluate(s, expr);
-    if (!matches(actual, expected))
-        s.fail(a.line(), expr + " = " + actual.printed + ", expected " + expected);
+    if (matches(actual, expected)) return;
+    // A text and a word look alike in the window; the script tells them apart by the quotes.
+    bool unquotedText = actual.kind == Value::Text && !expected.starts_with('"');
+    s.fail(a.line(), visible(expr + " = " + actual.printed + ", expected " + expected) +
+                         (unquotedText ? " (a text is written in double quotes)" : ""));
 }
 
 bool isPngName(const std::string& file) {

@@ -6,6 +6,7 @@
 #include <istream>
 #include <ostream>
 
+#include "descriptor_streams.h"
 #include "script_commands.h"
 #include "script_error.h"
 #include "script_lines.h"
@@ -23,6 +24,11 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err, const std:
     } catch (const ScriptError& error) {
         out.flush();
         err << "line " << lines.number() << ": " << error.what() << '\n';
+        return ScriptWrong;
+    } catch (const ReadError& error) {
+        // Not the script's fault nor the game's: the rest of the script never came.
+        out.flush();
+        err << "yolkanto-script: " << error.what() << '\n';
         return ScriptWrong;
     } catch (const std::exception& error) {
         // Not the script's fault, but the run still ends with a message instead of a crash.
