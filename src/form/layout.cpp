@@ -275,11 +275,18 @@ constexpr Table All[] = {
 };
 // clang-format on
 
+constexpr bool same(const char* a, const char* b) { return a && b ? std::string_view(a) == b : a == b; }
+
 // Whether a row shows these words and carries this tag; no tag must mean none.
 constexpr bool holds(std::span<const Row> rows, const char* caption, const char* tag) {
-    auto same = [](const char* a, const char* b) { return a && b ? std::string_view(a) == b : a == b; };
     for (auto& row : rows)
         if (same(row.caption, caption) && same(row.tag, tag)) return true;
+    return false;
+}
+
+constexpr bool sells(const Row& option, const auto& decorations) {
+    for (auto& d : decorations)
+        if (d.option && same(d.onSale, option.caption) && same(d.price, option.tag)) return true;
     return false;
 }
 
@@ -295,6 +302,17 @@ constexpr bool laidOut(const auto& decorations, std::span<const Row> bought) {
 static_assert(laidOut(Themes, Frame7Rows));
 static_assert(laidOut(ReelStyles, Frame8Rows));
 static_assert(laidOut(BannerStyles, Frame11Rows));
+
+// And every option in the shop sells a row: the catalogue is gathered from the rows, so an option
+// written here alone could never be bought.
+constexpr bool everyOptionSells() {
+    for (auto& row : FrameShopRows)
+        if (std::string_view(row.name).starts_with("Option") && !sells(row, Themes) &&
+            !sells(row, ReelStyles) && !sells(row, BannerStyles))
+            return false;
+    return true;
+}
+static_assert(everyOptionSells());
 
 }  // namespace
 
