@@ -4,6 +4,8 @@
 #include "form/tags.h"
 #include "form/texts.h"
 
+#include <string_view>
+
 namespace yolkanto::layout {
 
 namespace {
@@ -193,11 +195,11 @@ constexpr Row Frame5Rows[] = {
 };
 
 constexpr Row FrameShopRows[] = {
-    at("OptionBlink3",       240, 5160, 3495,  255).colours(Plum, Pink).says("Super! (5000$)").tagged("5000"),
-    at("OptionBlink2",       240, 4920, 3495,  255).colours(Plum, Pink).says("Bang! (2500$)").tagged("2500"),
+    at("OptionBlink3",       240, 5160, 3495,  255).colours(Plum, Pink).onSale(SuperBanner),
+    at("OptionBlink2",       240, 4920, 3495,  255).colours(Plum, Pink).onSale(BangBanner),
     at("Command10",          120, 6360, 3735,  300).withFont(ButtonFont).says("Выход").buttonPointer(),
-    at("OptionBar2",         240, 4200, 3495,  255).colours(Plum, Pink).says("Zorvo Advance 2 (100000$)").tagged("100000"),
-    at("OptionBar1",         240, 3960, 3495,  255).colours(Plum, Pink).says("Надписи (50000$)").tagged("50000"),
+    at("OptionBar2",         240, 4200, 3495,  255).colours(Plum, Pink).onSale(AdvanceReels),
+    at("OptionBar1",         240, 3960, 3495,  255).colours(Plum, Pink).onSale(InscriptionsReels),
     at("OptionTheme5",       240, 3240, 3495,  255).onSale(SuperZorvoTheme),
     at("OptionTheme4",       240, 3000, 3495,  255).onSale(IcyTheme),
     at("OptionTheme3",       240, 2760, 3495,  255).onSale(ShadowTheme),
@@ -226,17 +228,17 @@ constexpr Row FrameBoughtRows[] = {
 constexpr Row Frame11Rows[] = {
     line("Line36",           120,  720, 1800,  720).textColour(B1),
     line("Line35",           120,  480, 1800,  480).textColour(B1),
-    at("LabelBlink3",        120,  720, 1575,  255).colours(Plum, Pink).says("Super!").tagged("siyayushi").hidden(),
-    at("LabelBlink2",        120,  480, 1575,  255).colours(Plum, Pink).says("Bang!").tagged("fejerverkbang").hidden(),
-    at("LabelBlink1",        120,  240, 1575,  255).colours(Plum, Pink).says("Cool!"),
+    at("LabelBlink3",        120,  720, 1575,  255).colours(Plum, Pink).owned(SuperBanner).hidden(),
+    at("LabelBlink2",        120,  480, 1575,  255).colours(Plum, Pink).owned(BangBanner).hidden(),
+    at("LabelBlink1",        120,  240, 1575,  255).colours(Plum, Pink).owned(CoolBanner),
 };
 
 constexpr Row Frame8Rows[] = {
     line("Line32",           120,  720, 1680,  720).textColour(B1),
     line("Line31",           120,  480, 1680,  480).textColour(B1),
-    at("LabelBar2",          120,  720, 1575,  255).colours(Plum, Pink).says("Zorvo Advance 2").tagged("zorvoadvance").hidden(),
-    at("LabelBar1",          120,  480, 1575,  255).colours(Plum, Pink).says("Надписи").tagged("nadpis").hidden(),
-    at("LabelBar0",          120,  240, 1575,  255).colours(Plum, Pink).says("Традиционный"),
+    at("LabelBar2",          120,  720, 1575,  255).colours(Plum, Pink).owned(AdvanceReels).hidden(),
+    at("LabelBar1",          120,  480, 1575,  255).colours(Plum, Pink).owned(InscriptionsReels).hidden(),
+    at("LabelBar0",          120,  240, 1575,  255).colours(Plum, Pink).owned(TraditionalReels),
 };
 
 constexpr Row Frame7Rows[] = {
@@ -272,6 +274,45 @@ constexpr Table All[] = {
     {"Frame7", Frame7Rows},
 };
 // clang-format on
+
+constexpr bool same(const char* a, const char* b) { return a && b ? std::string_view(a) == b : a == b; }
+
+// Whether a row shows these words and carries this tag; no tag must mean none.
+constexpr bool holds(std::span<const Row> rows, const char* caption, const char* tag) {
+    for (auto& row : rows)
+        if (same(row.caption, caption) && same(row.tag, tag)) return true;
+    return false;
+}
+
+constexpr bool sells(const Row& option, const auto& decorations) {
+    for (auto& d : decorations)
+        if (d.option && same(d.onSale, option.caption) && same(d.price, option.tag)) return true;
+    return false;
+}
+
+// Every decoration row has its option in the shop and its item among the purchases: a row the
+// window does not show does not compile.
+constexpr bool laidOut(const auto& decorations, std::span<const Row> bought) {
+    for (auto& d : decorations) {
+        if (d.option && !holds(FrameShopRows, d.onSale, d.price)) return false;
+        if (!holds(bought, d.name, d.password)) return false;
+    }
+    return true;
+}
+static_assert(laidOut(Themes, Frame7Rows));
+static_assert(laidOut(ReelStyles, Frame8Rows));
+static_assert(laidOut(BannerStyles, Frame11Rows));
+
+// And every option in the shop sells a row: the catalogue is gathered from the rows, so an option
+// written here alone could never be bought.
+constexpr bool everyOptionSells() {
+    for (auto& row : FrameShopRows)
+        if (std::string_view(row.name).starts_with("Option") && !sells(row, Themes) &&
+            !sells(row, ReelStyles) && !sells(row, BannerStyles))
+            return false;
+    return true;
+}
+static_assert(everyOptionSells());
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "form/banner_styles.h"
+#include "form/reel_styles.h"
 #include "form/themes.h"
 #include "platform/element.h"
 
@@ -49,8 +51,13 @@ struct Row {
     constexpr Row stretched() const { Row r = *this; r.stretch = true; return r; }
     constexpr Row buttonPointer() const { Row r = *this; r.pointer = Pointer::Button; return r; }
     constexpr Row pixelsWide(int px) const { Row r = *this; r.widthPixels = px; return r; }
-    constexpr Row onSale(const Theme& t) const { return colours(t.background2, t.text).says(t.onSale).tagged(t.price); }
-    constexpr Row owned(const Theme& t) const { Row r = colours(t.background2, t.text).says(t.name); r.tag = t.password; return r; }
+    // A decoration's option and item take their words from its row; a theme's wear its colours.
+    template <class Decoration>
+    constexpr Row onSale(const Decoration& d) const { return says(d.onSale).tagged(d.price); }
+    template <class Decoration>
+    constexpr Row owned(const Decoration& d) const { Row r = says(d.name); r.tag = d.password; return r; }
+    constexpr Row onSale(const Theme& t) const { return colours(t.background2, t.text).onSale<Theme>(t); }
+    constexpr Row owned(const Theme& t) const { return colours(t.background2, t.text).owned<Theme>(t); }
     // clang-format on
 };
 

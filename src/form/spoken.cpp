@@ -3,6 +3,10 @@
 // the layout tables, in reading order.
 #include "form/spoken.h"
 
+#include "form/banner_styles.h"
+#include "form/reel_styles.h"
+#include "form/themes.h"
+
 namespace yolkanto::spoken {
 
 namespace {
@@ -37,37 +41,37 @@ const std::vector<Row>& readingOrder() {
         {"FrameShop",         Grouping,     "{}"},
         {"LabelText1",        Text,         ShopHelp},
         {"Label17",           Text,         "{}"},
-        {"OptionTheme1",      Radio,        "Zorvo, New Year",     "Цена {} долларов",                 "ImageCommand3"},
-        {"OptionTheme2",      Radio,        "Электрическая",       "Цена {} долларов",                 "ImageCommand3"},
-        {"OptionTheme3",      Radio,        "Shadow",              "Цена {} долларов",                 "ImageCommand3"},
-        {"OptionTheme4",      Radio,        "Ледяная",             "Цена {} долларов",                 "ImageCommand3"},
-        {"OptionTheme5",      Radio,        "Super Zorvo",         "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionTheme1",      Radio,        ZorvoTheme.spoken,     "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionTheme2",      Radio,        ElectricTheme.spoken,  "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionTheme3",      Radio,        ShadowTheme.spoken,    "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionTheme4",      Radio,        IcyTheme.spoken,       "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionTheme5",      Radio,        SuperZorvoTheme.spoken, "Цена {} долларов",                 "ImageCommand3"},
         {"Label18",           Text,         "{}"},
-        {"OptionBar1",        Radio,        "Надписи",             "Цена {} долларов",                 "ImageCommand3"},
-        {"OptionBar2",        Radio,        "Zorvo Advance 2",     "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionBar1",        Radio,        InscriptionsReels.spoken, "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionBar2",        Radio,        AdvanceReels.spoken,   "Цена {} долларов",                 "ImageCommand3"},
         {"Label21",           Text,         "{}"},
-        {"OptionBlink2",      Radio,        "Bang!",               "Цена {} долларов",                 "ImageCommand3"},
-        {"OptionBlink3",      Radio,        "Super!",              "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionBlink2",      Radio,        BangBanner.spoken,     "Цена {} долларов",                 "ImageCommand3"},
+        {"OptionBlink3",      Radio,        SuperBanner.spoken,    "Цена {} долларов",                 "ImageCommand3"},
         {"LabelMoney",        Text,         "Деньги {} долларов"},
         {"Command9",          Button,       "{}",                  nullptr,                            "ImageCommand3"},
         {"Command10",         Button,       "{}",                  nullptr,                            "ImageCommand3"},
         // Shop panel "Покупки": the themes' column, then the styles' column
         {"FrameBought",       Grouping,     "{}"},
         {"Frame7",            Grouping,     "{}"},
-        {"LabelTheme0",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
-        {"LabelTheme1",       Button,       "Zorvo, New Year",     nullptr,                            "ImageCommand3"},
-        {"LabelTheme2",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
-        {"LabelTheme3",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
-        {"LabelTheme4",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
-        {"LabelTheme5",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
+        {"LabelTheme0",       Button,       TraditionalTheme.spoken, nullptr,                            "ImageCommand3"},
+        {"LabelTheme1",       Button,       ZorvoTheme.spoken,     nullptr,                            "ImageCommand3"},
+        {"LabelTheme2",       Button,       ElectricTheme.spoken,  nullptr,                            "ImageCommand3"},
+        {"LabelTheme3",       Button,       ShadowTheme.spoken,    nullptr,                            "ImageCommand3"},
+        {"LabelTheme4",       Button,       IcyTheme.spoken,       nullptr,                            "ImageCommand3"},
+        {"LabelTheme5",       Button,       SuperZorvoTheme.spoken, nullptr,                            "ImageCommand3"},
         {"Frame11",           Grouping,     "{}"},
-        {"LabelBlink1",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
-        {"LabelBlink2",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
-        {"LabelBlink3",       Button,       "{}",                  nullptr,                            "ImageCommand3"},
+        {"LabelBlink1",       Button,       CoolBanner.spoken,     nullptr,                            "ImageCommand3"},
+        {"LabelBlink2",       Button,       BangBanner.spoken,     nullptr,                            "ImageCommand3"},
+        {"LabelBlink3",       Button,       SuperBanner.spoken,    nullptr,                            "ImageCommand3"},
         {"Frame8",            Grouping,     "{}"},
-        {"LabelBar0",         Button,       "{}",                  nullptr,                            "ImageCommand3"},
-        {"LabelBar1",         Button,       "{}",                  nullptr,                            "ImageCommand3"},
-        {"LabelBar2",         Button,       "{}",                  nullptr,                            "ImageCommand3"},
+        {"LabelBar0",         Button,       TraditionalReels.spoken, nullptr,                            "ImageCommand3"},
+        {"LabelBar1",         Button,       InscriptionsReels.spoken, nullptr,                            "ImageCommand3"},
+        {"LabelBar2",         Button,       AdvanceReels.spoken,   nullptr,                            "ImageCommand3"},
         // Reels, left to right
         {"ImageNumber1",      Graphic,      "Барабан 1, {}"},
         {"ImageNumber2",      Graphic,      "Барабан 2, {}"},

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "form/banner_styles.h"
+#include "form/reel_styles.h"
 #include "form/spoken.h"
 #include "form/texts.h"
 #include "form/themes.h"
@@ -82,12 +84,10 @@ std::string lockText(Lock lock) {
 
 // What the shop and the bought panel hold that a click puts in force.
 bool isDecoration(Form1& f, const Element& e) {
-    for (auto theme : Themes)
-        if (&e == &(f.*theme->item)) return true;
-    for (auto style :
-         {&f.traditionalItem, &f.inscriptionsItem, &f.advanceItem, &f.coolItem, &f.bangItem, &f.superItem})
-        if (&e == style) return true;
-    return false;
+    auto among = [&](const auto& rows) {
+        return std::ranges::any_of(rows, [&](auto& row) { return &e == &(f.*row.item); });
+    };
+    return among(Themes) || among(ReelStyles) || among(BannerStyles);
 }
 
 // Something the player typed, not the hint the box starts with.

@@ -11,14 +11,10 @@ void announceShop(Form1& f, Dispatcher& d) {
                        {&f.shopButton, shopPressed},
                        {&f.buyButton, buyPressed},
                        {&f.exitButton, exitPressed},
-                       {&f.traditionalItem, traditionalStyleChosen},
-                       {&f.inscriptionsItem, inscriptionsStyleChosen},
-                       {&f.advanceItem, advanceStyleChosen},
-                       {&f.coolItem, coolBannerChosen},
-                       {&f.bangItem, bangBannerChosen},
-                       {&f.superItem, superBannerChosen},
                    });
-    for (auto theme : Themes) d.onClick(f.*theme->item, [&f, theme] { themeChosen(f, *theme); });
+    for (auto& style : ReelStyles) d.onClick(f.*style.item, [&f, &style] { reelStyleChosen(f, style); });
+    for (auto& banner : BannerStyles) d.onClick(f.*banner.item, [&f, &banner] { bannerChosen(f, banner); });
+    for (auto& theme : Themes) d.onClick(f.*theme.item, [&f, &theme] { themeChosen(f, theme); });
 }
 
 }  // namespace yolkanto

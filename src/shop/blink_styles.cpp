@@ -4,16 +4,9 @@
 
 namespace yolkanto {
 
-void coolBannerChosen(Form1& f) { f.winBanner.Picture = f.coolBanner.Picture; }
-
-void bangBannerChosen(Form1& f) {
-    showPassword(f, f.bangItem);
-    f.winBanner.Picture = f.bangBanner.Picture;
-}
-
-void superBannerChosen(Form1& f) {
-    showPassword(f, f.superItem);
-    f.winBanner.Picture = f.superBanner.Picture;
+void bannerChosen(Form1& f, const BannerStyle& banner) {
+    if (banner.password) showPassword(f, f.*banner.item);
+    f.winBanner.Picture = (f.*banner.banner).Picture;
 }
 
 }  // namespace yolkanto

@@ -2,7 +2,9 @@
 // The handlers of the shop and of the decorations it sells.
 #pragma once
 
+#include "form/banner_styles.h"
 #include "form/handler.h"
+#include "form/reel_styles.h"
 
 namespace yolkanto {
 
@@ -22,15 +24,13 @@ void exitPressed(Form1& f);
 void showPassword(Form1& f, const Label& item);
 
 // Reel styles
+// The style's pictures into the reels; a bought style tells its password too.
+void reelStyleChosen(Form1& f, const ReelStyle& style);
 // The traditional pictures, from the files beside the program.
 void traditionalStyleChosen(Form1& f);
-// The inscriptions style, with the win-row marking.
-void inscriptionsStyleChosen(Form1& f);
-void advanceStyleChosen(Form1& f);
 
-// Win-banner styles: which banner blinks over the reels while a prize is counted.
-void coolBannerChosen(Form1& f);
-void bangBannerChosen(Form1& f);
-void superBannerChosen(Form1& f);
+// Win-banner styles: which banner blinks over the reels while a prize is counted; a bought one
+// tells its password too.
+void bannerChosen(Form1& f, const BannerStyle& banner);
 
 }  // namespace yolkanto

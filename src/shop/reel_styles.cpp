@@ -20,15 +20,6 @@ using KeptSymbols = std::array<std::optional<int>, 3>;  // by reel
 
 double counter(const Element& e) { return readStrictNumber(e.Tag).value_or(0); }
 
-// The two styles the shop sells, which the window carries in hidden holders.
-struct BoughtStyle {
-    std::array<Image, PictureSetSlots> Form1::*pictures;
-    Label Form1::*item;
-    bool marksWinRow;
-};
-constexpr BoughtStyle InscriptionsStyle{&Form1::inscriptionStyle, &Form1::inscriptionsItem, true};
-constexpr BoughtStyle AdvanceStyle{&Form1::advanceStyle, &Form1::advanceItem, false};
-
 // All twelve files, or the window's own pictures when one of them cannot be read: a reel
 // must never mix the pictures of two sets. The set in force stays in its holders until the
 // new one is whole; the file check bounds every picture, so both sets together stay within a
@@ -49,7 +40,7 @@ PictureSet traditionalPictures(Form1& f) {
     return pictures;
 }
 
-PictureSet heldPictures(Form1& f, const BoughtStyle& style) {
+PictureSet heldPictures(Form1& f, const ReelStyle& style) {
     PictureSet pictures;
     auto& holders = f.*style.pictures;
     for (size_t i = 0; i < holders.size(); ++i) pictures[i] = holders[i].Picture;
@@ -82,7 +73,8 @@ void showResults(Form1& f, const KeptSymbols& kept) {
     for (int n = 0; n < 3; ++n) all[n].result.Picture = f.symbols[kept[n].value_or(5 + n)].Picture;
 }
 
-void boughtStyleChosen(Form1& f, const BoughtStyle& style) {
+// The styles the shop sells, which the window carries in hidden holders.
+void boughtStyleChosen(Form1& f, const ReelStyle& style) {
     auto kept = stoppedAndUnjudged(f);
     putInForce(f, heldPictures(f, style));
     f.winRowMarker.Visible = style.marksWinRow;
@@ -101,7 +93,11 @@ void traditionalStyleChosen(Form1& f) {
     showResults(f, kept);
 }
 
-void inscriptionsStyleChosen(Form1& f) { boughtStyleChosen(f, InscriptionsStyle); }
-void advanceStyleChosen(Form1& f) { boughtStyleChosen(f, AdvanceStyle); }
+void reelStyleChosen(Form1& f, const ReelStyle& style) {
+    if (style.pictures)
+        boughtStyleChosen(f, style);
+    else
+        traditionalStyleChosen(f);
+}
 
 }  // namespace yolkanto

@@ -143,17 +143,17 @@ void expectReadable(const Form1& f, const QImage& shot, int density, const std::
 // Each theme in force, with the shop open and after it is closed, at both densities.
 TEST(HighContrast, EveryWordAndEveryControlsEdgeReadsInEveryTheme) {
     HighContrast high;
-    for (const Theme* theme : Themes) {
+    for (const Theme& theme : Themes) {
         PaintedGame game;
         Form1& f = game.f();
-        if (theme->password) game.type(theme->password);
+        if (theme.password) game.type(theme.password);
         game.click(f.shopButton);
-        game.click(f.*theme->item);
+        game.click(f.*theme.item);
         game.wait(1000);
-        for (int density : {1, 2}) expectReadable(f, renderForm(f, density), density, theme->name + std::string(" shop"));
+        for (int density : {1, 2}) expectReadable(f, renderForm(f, density), density, theme.name + std::string(" shop"));
         game.click(f.exitButton);
         game.wait(1000);
-        for (int density : {1, 2}) expectReadable(f, renderForm(f, density), density, theme->name + std::string(" play"));
+        for (int density : {1, 2}) expectReadable(f, renderForm(f, density), density, theme.name + std::string(" play"));
     }
 }
 
