@@ -94,7 +94,7 @@ TEST_F(OpeningWindow, TimersTickAtTheirIntervals) {
         const char* timer;
         const char* interval;  // ms
     } timers[] = {
-        {"Timer1", "125"}, {"Timer2", "500"},  {"Timer3", "1"}, {"Timer4", "100"}, {"Timer5", "500"},
+        {"Timer1", "125"}, {"Timer2", "500"},  {"Timer3", "1"}, {"Timer4", "100"},  {"Timer5", "500"},
         {"Timer6", "100"}, {"Timer7", "1500"}, {"Timer8", "1"}, {"Timer9", "1000"}, {"TimerAnimation", "100"},
     };
     for (auto& t : timers) EXPECT_EQ(show(get(t.timer), PropertyName::Interval), t.interval) << t.timer;
@@ -177,8 +177,8 @@ TEST_F(OpeningWindow, FramesButtonsAndTheTextBoxLieAboveTheLabelsAndImages) {
     for (auto container : game.f().elements()) {
         bool belowStarted = false;
         for (auto e : container->children()) {
-            bool above = e->kind() == Kind::Frame || e->kind() == Kind::Option || e->kind() == Kind::Command ||
-                         e->kind() == Kind::TextBox;
+            bool above = e->kind() == Kind::Frame || e->kind() == Kind::Option ||
+                         e->kind() == Kind::Command || e->kind() == Kind::TextBox;
             if (e->kind() == Kind::Timer) continue;
             EXPECT_FALSE(above && belowStarted) << e->name() << " lies under a label or image";
             belowStarted = belowStarted || !above;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <span>
 #include <string>
@@ -26,11 +27,12 @@ struct Exception {
 // right of the client area, and the scratch label.
 const std::set<std::string>& neverShown() {
     static const std::set<std::string> names = [] {
-        std::set<std::string> n{"LabelGenerator", "ImageS", "ImageR", "ImageCool", "ImageBang", "ImageSuper",
-                                "LabelFonColor", "LabelFon2Color", "LabelTextColor", "ImageRotateStyle1",
-                                "ImageRotateStyle2", "ImageC10", "ImageC11", "ImageC1na", "ImageNG0",
-                                "ImageNG1", "ImageC70", "ImageC71", "ImageC7na", "ImageC80", "ImageC81",
-                                "ImageC8na", "ImageShop0", "ImageShop1"};
+        std::set<std::string> n{
+            "LabelGenerator",    "ImageS",        "ImageR",         "ImageCool",      "ImageBang",
+            "ImageSuper",        "LabelFonColor", "LabelFon2Color", "LabelTextColor", "ImageRotateStyle1",
+            "ImageRotateStyle2", "ImageC10",      "ImageC11",       "ImageC1na",      "ImageNG0",
+            "ImageNG1",          "ImageC70",      "ImageC71",       "ImageC7na",      "ImageC80",
+            "ImageC81",          "ImageC8na",     "ImageShop0",     "ImageShop1"};
         for (int i = 1; i <= 6; ++i) n.insert("Line" + std::to_string(i));  // the box round the colours
         for (int i = 0; i <= 9; ++i) n.insert("Image" + std::to_string(i));
         for (int i = 1; i <= 12; ++i) n.insert({"ImageA" + std::to_string(i), "ImageB" + std::to_string(i)});
@@ -115,8 +117,8 @@ Extent extentOf(const Element& e) {
 }
 
 std::string describe(const Extent& x) {
-    return "(" + std::to_string(x.left) + "," + std::to_string(x.top) + ")-(" + std::to_string(x.right) + "," +
-           std::to_string(x.bottom) + ")";
+    return "(" + std::to_string(x.left) + "," + std::to_string(x.top) + ")-(" + std::to_string(x.right) +
+           "," + std::to_string(x.bottom) + ")";
 }
 
 class Layout : public ::testing::Test {
@@ -124,7 +126,8 @@ protected:
     std::vector<Element*> laidOut() {
         std::vector<Element*> all;
         for (auto e : game.f().elements())
-            if (e->container() && e->kind() != Kind::Timer && !neverShown().contains(e->name())) all.push_back(e);
+            if (e->container() && e->kind() != Kind::Timer && !neverShown().contains(e->name()))
+                all.push_back(e);
         return all;
     }
     TestGame game;
@@ -135,7 +138,8 @@ TEST_F(Layout, EveryElementLiesInsideItsContainer) {
         if (listed(ReachOut, e->name())) continue;
         Extent room{0, 0, e->container()->rect.width, e->container()->rect.height};
         Extent x = extentOf(*e);
-        EXPECT_TRUE(x.left >= room.left && x.top >= room.top && x.right <= room.right && x.bottom <= room.bottom)
+        EXPECT_TRUE(x.left >= room.left && x.top >= room.top && x.right <= room.right &&
+                    x.bottom <= room.bottom)
             << e->name() << " at " << describe(x) << " reaches out of " << e->container()->name() << " "
             << describe(room);
     }
@@ -146,28 +150,31 @@ TEST_F(Layout, NoTwoElementsOfOneContainerOverlapUnlessTheyAreMeantTo) {
         return std::ranges::any_of(ReelWindows, [&](auto& w) { return w.contains(a) && w.contains(b); });
     };
     auto pairListed = [](const std::string& a, const std::string& b) {
-        return std::ranges::any_of(
-            Overlapping, [&](auto& p) { return (a == p.a && b == p.b) || (a == p.b && b == p.a); });
+        return std::ranges::any_of(Overlapping,
+                                   [&](auto& p) { return (a == p.a && b == p.b) || (a == p.b && b == p.a); });
     };
     for (auto container : game.f().elements()) {
-        std::vector<Element*> shown;
-        std::ranges::copy_if(container->children(), std::back_inserter(shown), drawnAsRectangle);
-        for (size_t i = 0; i < shown.size(); ++i)
-            for (size_t j = i + 1; j < shown.size(); ++j) {
+        std::vector<Element*> drawn;
+        std::ranges::copy_if(container->children(), std::back_inserter(drawn), drawnAsRectangle);
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
                 // i lies in front of j
-                const Element &front = *shown[i], &back = *shown[j];
+                const Element &front = *drawn[i], &back = *drawn[j];
                 Extent a = extentOf(front), b = extentOf(back);
                 int across = std::min(a.right, b.right) - std::max(a.left, b.left);
                 int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
                 if (across <= SharedEdge || down <= SharedEdge) continue;
                 const std::string &f = front.name(), &k = back.name();
                 if (sameReel(f, k) || pairListed(f, k)) continue;
-                if (listed(Covers, f) || listed(Backdrops, k)) continue;
-                EXPECT_FALSE(listed(Covers, k)) << k << " should cover " << f << " but lies behind it";
-                EXPECT_FALSE(listed(Backdrops, f)) << f << " should lie behind " << k << " but is in front of it";
-                if (!listed(Covers, k) && !listed(Backdrops, f))
-                    ADD_FAILURE() << f << " " << describe(a) << " overlaps " << k << " " << describe(b) << " in "
-                                  << container->name() << " by " << across << " x " << down << " twips";
+                if (listed(Covers, f) || listed(Backdrops, k)) continue;  // meant, and in front or behind
+                if (listed(Covers, k))
+                    ADD_FAILURE() << k << " should cover " << f << " but lies behind it";
+                else if (listed(Backdrops, f))
+                    ADD_FAILURE() << f << " should lie behind " << k << " but lies in front of it";
+                else
+                    ADD_FAILURE() << f << " " << describe(a) << " overlaps " << k << " " << describe(b)
+                                  << " in " << container->name() << " by " << across << " x " << down
+                                  << " twips";
             }
     }
 }
@@ -178,7 +185,8 @@ TEST_F(Layout, EveryExceptionNamesAnElementThatStillNeedsIt) {
         auto e = f.find(name);
         ASSERT_NE(e, nullptr) << name;
         Extent x = extentOf(*e);
-        EXPECT_TRUE(!e->Visible || x.left >= ClientWidth) << name << " is said never to be seen, yet it shows";
+        EXPECT_TRUE(!e->Visible || x.left >= ClientWidth)
+            << name << " is said never to be seen, yet it shows";
     }
     for (auto& out : ReachOut) {
         auto e = f.find(out.element);
@@ -209,12 +217,16 @@ TEST_F(Layout, TheScreenReaderNamesEverythingAPlayerReadsOrClicks) {
     std::set<std::string> named;
     for (auto& row : spoken::readingOrder()) named.insert(row.element);
     for (auto e : laidOut()) {
-        bool takesKeys = e->kind() == Kind::Option || e->kind() == Kind::Command || e->kind() == Kind::TextBox;
+        bool takesKeys =
+            e->kind() == Kind::Option || e->kind() == Kind::Command || e->kind() == Kind::TextBox;
         bool grouping = e->kind() == Kind::Frame;
         bool clicked = e->pointer == Pointer::Button;
-        bool words = e->kind() == Kind::Label && !propertyText(*e, PropertyName::Caption).value_or("").empty();
-        if (!(takesKeys || grouping || clicked || words) || listed(SaidWithTheirNeighbour, e->name())) continue;
-        EXPECT_TRUE(named.contains(e->name())) << e->name() << " is seen but the screen reader never names it";
+        bool words =
+            e->kind() == Kind::Label && !propertyText(*e, PropertyName::Caption).value_or("").empty();
+        if (!(takesKeys || grouping || clicked || words) || listed(SaidWithTheirNeighbour, e->name()))
+            continue;
+        EXPECT_TRUE(named.contains(e->name()))
+            << e->name() << " is seen but the screen reader never names it";
     }
     for (auto& quiet : SaidWithTheirNeighbour) EXPECT_FALSE(named.contains(quiet.element)) << quiet.element;
 }

@@ -55,12 +55,14 @@ TEST(PainterText, EveryCaptionFitsItsElement) {
             auto& label = static_cast<Label&>(*e);
             EXPECT_LE(looks::captionSize(label).width(), room.width())
                 << e->name() << " is too narrow for \"" << *caption << "\"";
-            EXPECT_LE(inkDepth(label), room.height()) << e->name() << " is too low for \"" << *caption << "\"";
+            EXPECT_LE(inkDepth(label), room.height())
+                << e->name() << " is too low for \"" << *caption << "\"";
             break;
         }
         case Kind::Frame: oneLine(Font{}, 8 + 4); break;  // in the window's font, 8 pixels in
         case Kind::Option:
-            oneLine(static_cast<OptionButton&>(*e).font, style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 5);
+            oneLine(static_cast<OptionButton&>(*e).font,
+                    style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 5);
             break;
         case Kind::Command:
             oneLine(static_cast<CommandButton&>(*e).font, 2 * style.pixelMetric(QStyle::PM_ButtonMargin));
