@@ -121,6 +121,14 @@ std::string describe(const Extent& x) {
            "," + std::to_string(x.bottom) + ")";
 }
 
+// More than the shared edge of two rows on the form's grid.
+bool overlap(const Element& one, const Element& other) {
+    Extent a = extentOf(one), b = extentOf(other);
+    int across = std::min(a.right, b.right) - std::max(a.left, b.left);
+    int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return across > SharedEdge && down > SharedEdge;
+}
+
 class Layout : public ::testing::Test {
 protected:
     std::vector<Element*> laidOut() {
@@ -160,10 +168,7 @@ TEST_F(Layout, NoTwoElementsOfOneContainerOverlapUnlessTheyAreMeantTo) {
             for (size_t j = i + 1; j < drawn.size(); ++j) {
                 // i lies in front of j
                 const Element &front = *drawn[i], &back = *drawn[j];
-                Extent a = extentOf(front), b = extentOf(back);
-                int across = std::min(a.right, b.right) - std::max(a.left, b.left);
-                int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-                if (across <= SharedEdge || down <= SharedEdge) continue;
+                if (!overlap(front, back)) continue;
                 const std::string &f = front.name(), &k = back.name();
                 if (sameReel(f, k) || pairListed(f, k)) continue;
                 if (listed(Covers, f) || listed(Backdrops, k)) continue;  // meant, and in front or behind
@@ -172,9 +177,8 @@ TEST_F(Layout, NoTwoElementsOfOneContainerOverlapUnlessTheyAreMeantTo) {
                 else if (listed(Backdrops, f))
                     ADD_FAILURE() << f << " should lie behind " << k << " but lies in front of it";
                 else
-                    ADD_FAILURE() << f << " " << describe(a) << " overlaps " << k << " " << describe(b)
-                                  << " in " << container->name() << " by " << across << " x " << down
-                                  << " twips";
+                    ADD_FAILURE() << f << " at " << describe(extentOf(front)) << " overlaps " << k << " at "
+                                  << describe(extentOf(back)) << " in " << container->name();
             }
     }
 }
@@ -199,8 +203,9 @@ TEST_F(Layout, EveryExceptionNamesAnElementThatStillNeedsIt) {
     for (auto& table : {std::span<const Exception>(Covers), std::span<const Exception>(Backdrops)})
         for (auto& row : table) EXPECT_NE(f.find(row.element), nullptr) << row.element;
     for (auto& pair : Overlapping) {
-        EXPECT_NE(f.find(pair.a), nullptr) << pair.a;
-        EXPECT_NE(f.find(pair.b), nullptr) << pair.b;
+        auto a = f.find(pair.a), b = f.find(pair.b);
+        ASSERT_TRUE(a && b) << pair.a << ", " << pair.b;
+        EXPECT_TRUE(overlap(*a, *b)) << pair.a << " and " << pair.b << " no longer overlap: " << pair.reason;
     }
 }
 
