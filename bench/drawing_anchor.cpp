@@ -23,7 +23,6 @@ namespace {
 
 using namespace yolkanto;
 
-
 const layout::Table* tableOf(std::string_view container) {
     for (auto& table : layout::tables())
         if (container == table.container) return &table;

@@ -34,7 +34,8 @@ std::string help(const Program& program) {
 
 std::string version(const Program& program) {
     return std::string(program.name) +
-           " (Yolkanto) " YOLKANTO_VERSION "\n"
+           " (Yolkanto) " YOLKANTO_VERSION
+           "\n"
            "Copyright (C) 2026 The Yolkanto developers.\n"
            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
            "This is free software: you are free to change and redistribute it.\n"
@@ -59,7 +60,8 @@ bool knows(const Program& program, std::string_view option) {
 std::string whyRefused(const Program& program, std::string_view option) {
     if (!option.starts_with("--")) return "invalid option -- '" + std::string(option.substr(1, 1)) + "'";
     auto name = option.substr(0, option.find('='));
-    if (name != option && knows(program, name)) return "option '" + std::string(name) + "' doesn't allow an argument";
+    if (name != option && knows(program, name))
+        return "option '" + std::string(name) + "' doesn't allow an argument";
     return "unrecognized option '" + std::string(option) + "'";
 }
 
@@ -86,7 +88,8 @@ CommandLine readCommandLine(const Program& program, int argc, const char* const*
             }
             return refuse(program, whyRefused(program, argument));
         }
-        if (program.operand.empty() || line.operand) return refuse(program, "extra operand '" + std::string(argument) + "'");
+        if (program.operand.empty() || line.operand)
+            return refuse(program, "extra operand '" + std::string(argument) + "'");
         line.operand = std::string(argument);
     }
     return line;
@@ -96,8 +99,8 @@ int answer(const CommandLine& line) {
     FILE* to = *line.endWith == 0 ? stdout : stderr;
     // The answer is all the program does: one that did not reach its reader is a failure.
     if (std::fputs(line.answer.c_str(), to) < 0 || std::fflush(to) != 0) {
-        std::fprintf(stderr, "%.*s: cannot write the answer: %s\n", int(line.program.size()), line.program.data(),
-                     std::strerror(errno));
+        std::fprintf(stderr, "%.*s: cannot write the answer: %s\n", int(line.program.size()),
+                     line.program.data(), std::strerror(errno));
         return 2;
     }
     return *line.endWith;

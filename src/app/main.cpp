@@ -17,7 +17,8 @@
 namespace {
 
 constexpr yolkanto::Switch NoSound{"--no-sound", "start with the sound off"};
-constexpr yolkanto::Switch HighContrast{"--high-contrast", "draw in high contrast, whatever the desktop asks"};
+constexpr yolkanto::Switch HighContrast{"--high-contrast",
+                                        "draw in high contrast, whatever the desktop asks"};
 constexpr yolkanto::Switch Switches[] = {NoSound, HighContrast};
 
 constexpr yolkanto::Program Yolkanto{

@@ -8,7 +8,18 @@
 
 namespace yolkanto {
 
-enum class Lock { None, Spin, Payout, Gamble, PrizeWaiting, BetAboveMoney, GameOver, HighestBet, LowestBet, Other };
+enum class Lock {
+    None,
+    Spin,
+    Payout,
+    Gamble,
+    PrizeWaiting,
+    BetAboveMoney,
+    GameOver,
+    HighestBet,
+    LowestBet,
+    Other
+};
 
 // What locks `control` now; None while it takes clicks.
 Lock lockOn(Form1& f, const Element& control);

@@ -41,7 +41,8 @@ public:
     void locked(const Element& control, Lock lock);
     // What was said since the last call, oldest first.
     std::vector<std::string> take() {
-        std::vector<std::string> words(std::make_move_iterator(said_.begin()), std::make_move_iterator(said_.end()));
+        std::vector<std::string> words(std::make_move_iterator(said_.begin()),
+                                       std::make_move_iterator(said_.end()));
         said_.clear();
         return words;
     }

@@ -16,10 +16,9 @@ const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString Settings = QStringLiteral("org.freedesktop.portal.Settings");
 
 // The groups the portal files the settings under that say so.
-const QStringList Groups{QStringLiteral("org.freedesktop.appearance"),
-                         QStringLiteral("org.gnome.desktop.a11y.interface"),
-                         QStringLiteral("org.gnome.desktop.interface"),
-                         QStringLiteral("org.kde.kdeglobals.General")};
+const QStringList Groups{
+    QStringLiteral("org.freedesktop.appearance"), QStringLiteral("org.gnome.desktop.a11y.interface"),
+    QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("org.kde.kdeglobals.General")};
 
 // Older portals wrap each value in one variant more.
 QVariant unwrapped(QVariant value) {
@@ -35,7 +34,8 @@ DesktopContrast::DesktopContrast(std::function<void(bool)> changed) : changed_(s
     if (!bus.isConnected()) return;
     bus.connect(Portal, PortalPath, Settings, QStringLiteral("SettingChanged"), this,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));
-    QDBusMessage readAll = QDBusMessage::createMethodCall(Portal, PortalPath, Settings, QStringLiteral("ReadAll"));
+    QDBusMessage readAll =
+        QDBusMessage::createMethodCall(Portal, PortalPath, Settings, QStringLiteral("ReadAll"));
     readAll << Groups;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(readAll), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
@@ -60,7 +60,9 @@ bool DesktopContrast::asksForHighContrast(const QString& group, const QString& k
         return v.toString().startsWith(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
     // Breeze High Contrast, and the schemes people name after it.
     if (group == Groups[3] && key == QStringLiteral("ColorScheme"))
-        return v.toString().remove(QLatin1Char(' ')).contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
+        return v.toString()
+            .remove(QLatin1Char(' '))
+            .contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive);
     return false;
 }
 

@@ -68,7 +68,8 @@ QColor unavailableInk(const QColor& background) {
     bool dark = contrast::ratio(Qt::black, background) > contrast::ratio(Qt::white, background);
     int grey = qGray((dark ? resolve(ButtonShadow) : resolve(DimmedOnDark)).rgb());
     int step = dark ? -1 : 1;
-    while (contrast::ratio(QColor(grey, grey, grey), background) < Legible && grey + step >= 0 && grey + step <= 255)
+    while (contrast::ratio(QColor(grey, grey, grey), background) < Legible && grey + step >= 0 &&
+           grey + step <= 255)
         grey += step;
     return contrast::drawn(QColor(grey, grey, grey), background, contrast::Words).ink;
 }

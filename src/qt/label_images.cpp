@@ -77,17 +77,8 @@ void LabelImages::draw(QPainter& p, const Label& label, const QRect& r) {
 LabelImages::Look LabelImages::lookOf(const Label& label, const QRect& r, qreal density,
                                       QImage::Format format) {
     auto [ink, back] = looks::captionColours(label);
-    return {label.Caption,
-            label.font.face,
-            label.font.points,
-            label.font.bold,
-            label.align,
-            back.rgba(),
-            ink.rgba(),
-            r.width(),
-            r.height(),
-            density,
-            format};
+    return {label.Caption, label.font.face, label.font.points, label.font.bold, label.align, back.rgba(),
+            ink.rgba(),    r.width(),       r.height(),        density,         format};
 }
 
 std::size_t LabelImages::kept() const {

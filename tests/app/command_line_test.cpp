@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Asked{"yolkanto", "--help", 0, GameHelp, ""}, Asked{"yolkanto", "--version", 0, GameVersion, ""},
         Asked{"yolkanto", "-v", 2, "", REFUSED("yolkanto", "invalid option -- 'v'")},
-        Asked{"yolkanto", "--help=no", 2, "", REFUSED("yolkanto", "option '--help' doesn't allow an argument")},
+        Asked{"yolkanto", "--help=no", 2, "",
+              REFUSED("yolkanto", "option '--help' doesn't allow an argument")},
         Asked{"yolkanto", "-platform offscreen", 2, "", REFUSED("yolkanto", "invalid option -- 'p'")},
         Asked{"yolkanto", "story.ys", 2, "", REFUSED("yolkanto", "extra operand 'story.ys'")},
         Asked{"yolkanto", "--no-sound --help", 0, GameHelp, ""},
@@ -84,12 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         Asked{"yolkanto", "--high-contrast=yes", 2, "",
               REFUSED("yolkanto", "option '--high-contrast' doesn't allow an argument")},
         Asked{"yolkanto-script", "--high-contrast -- -story.ys", 0, "", ""},
-        Asked{"yolkanto-script", "--no-sound", 2, "", REFUSED("yolkanto-script", "unrecognized option '--no-sound'")},
+        Asked{"yolkanto-script", "--no-sound", 2, "",
+              REFUSED("yolkanto-script", "unrecognized option '--no-sound'")},
         Asked{"yolkanto-script", "--help", 0, RunnerHelp, ""},
         Asked{"yolkanto-script", "--version", 0, RunnerVersion, ""},
         Asked{"yolkanto-script", "-v", 2, "", REFUSED("yolkanto-script", "invalid option -- 'v'")},
         Asked{"yolkanto-script", "-story.ys", 2, "", REFUSED("yolkanto-script", "invalid option -- 's'")},
         Asked{"yolkanto-script", "-- -story.ys", 0, "", ""},
-        Asked{"yolkanto-script", "one.ys two.ys", 2, "", REFUSED("yolkanto-script", "extra operand 'two.ys'")}));
+        Asked{"yolkanto-script", "one.ys two.ys", 2, "",
+              REFUSED("yolkanto-script", "extra operand 'two.ys'")}));
 
 }  // namespace

@@ -317,8 +317,9 @@ TEST_F(AccessibleTree, WhatTheGameSaysIsANotificationShownBeforeWhatItChanged) {
     press("button", "Увеличить ставку");
     auto raised = events();
     ASSERT_GE(raised.size(), 2u);
-    EXPECT_EQ(std::vector(raised.begin(), raised.begin() + 2),
-              (std::vector<std::string>{"hide Выигрыш зачислен. Деньги 245 долларов", "show Ставка 10 долларов"}));
+    EXPECT_EQ(
+        std::vector(raised.begin(), raised.begin() + 2),
+        (std::vector<std::string>{"hide Выигрыш зачислен. Деньги 245 долларов", "show Ставка 10 долларов"}));
 }
 
 }  // namespace

@@ -26,16 +26,15 @@ struct HighContrast {
     ~HighContrast() { contrast::setHigh(false); }
 };
 
-QRect onDevice(const QRect& r, int density) {
-    return QRect(r.topLeft() * density, r.size() * density);
-}
+QRect onDevice(const QRect& r, int density) { return QRect(r.topLeft() * density, r.size() * density); }
 
 // The colour most of `r` is painted in.
 QRgb commonest(const QImage& image, const QRect& r) {
     std::map<QRgb, int> counts;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(x, y)];
-    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })
+    return std::max_element(counts.begin(), counts.end(),
+                            [](auto& a, auto& b) { return a.second < b.second; })
         ->first;
 }
 
@@ -55,7 +54,8 @@ QRgb ringOutside(const QImage& image, const QRect& r, int width) {
     for (int y = out.top(); y <= out.bottom(); ++y)
         for (int x = out.left(); x <= out.right(); ++x)
             if (!r.contains(x, y) && image.rect().contains(x, y)) ++counts[image.pixel(x, y)];
-    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })
+    return std::max_element(counts.begin(), counts.end(),
+                            [](auto& a, auto& b) { return a.second < b.second; })
         ->first;
 }
 
@@ -150,10 +150,12 @@ TEST(HighContrast, EveryWordAndEveryControlsEdgeReadsInEveryTheme) {
         game.click(f.shopButton);
         game.click(f.*theme.item);
         game.wait(1000);
-        for (int density : {1, 2}) expectReadable(f, renderForm(f, density), density, theme.name + std::string(" shop"));
+        for (int density : {1, 2})
+            expectReadable(f, renderForm(f, density), density, theme.name + std::string(" shop"));
         game.click(f.exitButton);
         game.wait(1000);
-        for (int density : {1, 2}) expectReadable(f, renderForm(f, density), density, theme.name + std::string(" play"));
+        for (int density : {1, 2})
+            expectReadable(f, renderForm(f, density), density, theme.name + std::string(" play"));
     }
 }
 

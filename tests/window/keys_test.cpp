@@ -68,7 +68,8 @@ TEST(WindowKeys, SpinsUntilAWinAndCollectsItWithoutThePointer) {
     // The win locks the spin button, which keeps the focus: Space there takes nothing, and the
     // collect button is one Shift+Tab away.
     game.keys("space");
-    EXPECT_FALSE(screen.waitFor([&](const QImage& shot) { return !shows(shot, gamble, GambleButton); }, std::chrono::milliseconds(1000)))
+    EXPECT_FALSE(screen.waitFor([&](const QImage& shot) { return !shows(shot, gamble, GambleButton); },
+                                std::chrono::milliseconds(1000)))
         << "Space on the locked spin button closed the gamble panel";
     game.keys("shift+Tab space");
     EXPECT_TRUE(screen.waitFor([&](const QImage& shot) { return !shows(shot, gamble, GambleButton); }))

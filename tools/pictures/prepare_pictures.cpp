@@ -38,7 +38,8 @@ std::map<std::string, std::set<Size>> stretchedSizes() {
     for (auto& table : yolkanto::layout::tables())
         for (auto& row : table.rows)
             if (row.picture && row.stretch)
-                sizes[row.picture].insert({yolkanto::toPixels(row.rect.width), yolkanto::toPixels(row.rect.height)});
+                sizes[row.picture].insert(
+                    {yolkanto::toPixels(row.rect.width), yolkanto::toPixels(row.rect.height)});
     return sizes;
 }
 
