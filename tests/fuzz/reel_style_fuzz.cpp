@@ -76,7 +76,7 @@ WhiteGif whitened(const std::uint8_t* data, std::size_t size) {
             break;
         }
         // A graphic control extension's flags: the lowest says that a colour is see-through.
-        if (at(pos + 1) == 0xF9 && pos + 3 < size) gif.bytes[qsizetype(pos + 3)] = char(at(pos + 3) & ~1);
+        if (at(pos + 1) == 0xF9 && pos + 3 < size) gif.bytes[qsizetype(pos) + 3] = char(at(pos + 3) & ~1);
         for (pos += 2; pos < size && at(pos) != 0;) pos += at(pos) + 1u;
         ++pos;
     }

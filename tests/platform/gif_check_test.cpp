@@ -72,7 +72,7 @@ TEST(GifCheck, WhatIsNotAWholeGifOfAllowedSizeIsNamed) {
         {"an empty frame", gif.substr(0, image + 5) + "\x00\x00\x01\x00"s + gif.substr(image + 9),
          "holds an empty picture"},
         // The clear code, the one pixel and the end code, in codes of 2 bits.
-        {"a code size of 1", gif.substr(0, image + 10) + "\x01\x01\x32\x00\x3b", "is damaged"},
+        {"a code size of 1", gif.substr(0, image + 10) + "\x01\x01\x32\x00\x3b"s, "is damaged"},
         {"a code size of 12", gif.substr(0, image + 10) + "\x0c" + gif.substr(image + 11), "is damaged"},
         {"a code before it is known", gif.substr(0, image + 10) + "\x02\x02\x4e\x01\x00\x3b"s, "is damaged"},
         {"the end code first", gif.substr(0, image + 10) + "\x02\x01\x05\x00\x3b"s, "is cut short"},
