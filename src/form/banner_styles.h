@@ -7,19 +7,12 @@
 
 #include <array>
 
-#include "form/form1.h"
+#include "form/decoration.h"
 
 namespace yolkanto {
 
-struct BannerStyle {
-    OptionButton Form1::*option;  // on sale; the "Cool!" banner is never sold
-    Label Form1::*item;           // owned: a click puts the banner in force
-    const char* name;             // the item's caption
-    const char* spoken;           // what a screen reader calls the option and the item
-    const char* onSale;           // the option's caption, with the price
-    const char* price;            // the option's Tag
-    const char* password;         // the item's Tag
-    Image Form1::*banner;         // its picture
+struct BannerStyle : Decoration {
+    Image Form1::*banner;  // its picture
 };
 
 // In the order the shop lists them.

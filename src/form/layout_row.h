@@ -52,12 +52,10 @@ struct Row {
     constexpr Row buttonPointer() const { Row r = *this; r.pointer = Pointer::Button; return r; }
     constexpr Row pixelsWide(int px) const { Row r = *this; r.widthPixels = px; return r; }
     // A decoration's option and item take their words from its row; a theme's wear its colours.
-    template <class Decoration>
     constexpr Row onSale(const Decoration& d) const { return says(d.onSale).tagged(d.price); }
-    template <class Decoration>
     constexpr Row owned(const Decoration& d) const { Row r = says(d.name); r.tag = d.password; return r; }
-    constexpr Row onSale(const Theme& t) const { return colours(t.background2, t.text).onSale<Theme>(t); }
-    constexpr Row owned(const Theme& t) const { return colours(t.background2, t.text).owned<Theme>(t); }
+    constexpr Row onSale(const Theme& t) const { return colours(t.background2, t.text).onSale(static_cast<const Decoration&>(t)); }
+    constexpr Row owned(const Theme& t) const { return colours(t.background2, t.text).owned(static_cast<const Decoration&>(t)); }
     // clang-format on
 };
 

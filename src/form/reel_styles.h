@@ -6,18 +6,11 @@
 
 #include <array>
 
-#include "form/form1.h"
+#include "form/decoration.h"
 
 namespace yolkanto {
 
-struct ReelStyle {
-    OptionButton Form1::*option;  // on sale; the traditional style is never sold
-    Label Form1::*item;           // owned: a click puts the style in force
-    const char* name;             // the item's caption
-    const char* spoken;           // what a screen reader calls the option and the item
-    const char* onSale;           // the option's caption, with the price
-    const char* price;            // the option's Tag
-    const char* password;         // the item's Tag
+struct ReelStyle : Decoration {
     // The hidden holders of its twelve pictures; the traditional style reads files instead.
     std::array<Image, PictureSetSlots> Form1::*pictures;
     bool marksWinRow;  // a frame around the win row instead of the line across it

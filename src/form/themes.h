@@ -6,21 +6,14 @@
 
 #include <array>
 
-#include "form/form1.h"
+#include "form/decoration.h"
 
 namespace yolkanto {
 
-struct Theme {
-    OptionButton Form1::*option;  // on sale; the traditional theme is never sold
-    Label Form1::*item;           // owned: a click puts the theme in force
-    const char* name;             // the item's caption
-    const char* spoken;           // what a screen reader calls the option and the item
-    const char* onSale;           // the option's caption, with the price
-    const char* price;            // the option's Tag
-    const char* password;         // the item's Tag
-    Colour background1;           // the window and its frames
-    Colour background2;           // the panels' labels, and the theme's own labels
-    Colour text;                  // the panels' words, and the theme's own labels' words
+struct Theme : Decoration {
+    Colour background1;  // the window and its frames
+    Colour background2;  // the panels' labels, and the theme's own labels
+    Colour text;         // the panels' words, and the theme's own labels' words
 };
 
 // In the order the shop lists them.
