@@ -45,7 +45,7 @@ private:
     void next() {
         if (at_ == steps_.size()) return;
         auto& [pause, step] = steps_[at_++];
-        QTimer::singleShot(pause, [this, &step] {
+        QTimer::singleShot(pause, [this, &step = step] {
             step();
             next();
         });

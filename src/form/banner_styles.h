@@ -18,10 +18,10 @@ struct BannerStyle : Decoration {
 // In the order the shop lists them.
 // clang-format off
 inline constexpr std::array<BannerStyle, 3> BannerStyles{{
-//   option                item               name      spoken    onSale            price   password         banner
-    {nullptr,              &Form1::coolItem,  "Cool!",  "Cool!",  nullptr,          nullptr, nullptr,        &Form1::coolBanner},
-    {&Form1::bangOption,   &Form1::bangItem,  "Bang!",  "Bang!",  "Bang! (2500$)",  "2500", "fejerverkbang", &Form1::bangBanner},
-    {&Form1::superOption,  &Form1::superItem, "Super!", "Super!", "Super! (5000$)", "5000", "siyayushi",     &Form1::superBanner},
+//    option                item               name      spoken    onSale            price    password         banner
+    {{nullptr,              &Form1::coolItem,  "Cool!",  "Cool!",  nullptr,          nullptr, nullptr},        &Form1::coolBanner},
+    {{&Form1::bangOption,   &Form1::bangItem,  "Bang!",  "Bang!",  "Bang! (2500$)",  "2500", "fejerverkbang"}, &Form1::bangBanner},
+    {{&Form1::superOption,  &Form1::superItem, "Super!", "Super!", "Super! (5000$)", "5000", "siyayushi"},     &Form1::superBanner},
 }};
 // clang-format on
 

@@ -19,10 +19,10 @@ struct ReelStyle : Decoration {
 // In the order the shop lists them.
 // clang-format off
 inline constexpr std::array<ReelStyle, 3> ReelStyles{{
-//   option                      item                      name               spoken             onSale                       price     password        pictures                   marks win row
-    {nullptr,                    &Form1::traditionalItem,  "Традиционный",    "Традиционный",    nullptr,                     nullptr,  nullptr,        nullptr,                   false},
-    {&Form1::inscriptionsOption, &Form1::inscriptionsItem, "Надписи",         "Надписи",         "Надписи (50000$)",          "50000",  "nadpis",       &Form1::inscriptionStyle,  true},
-    {&Form1::advanceOption,      &Form1::advanceItem,      "Zorvo Advance 2", "Zorvo Advance 2", "Zorvo Advance 2 (100000$)", "100000", "zorvoadvance", &Form1::advanceStyle,      false},
+//    option                      item                      name               spoken             onSale                       price     password         pictures                   marks win row
+    {{nullptr,                    &Form1::traditionalItem,  "Традиционный",    "Традиционный",    nullptr,                     nullptr,  nullptr},        nullptr,                   false},
+    {{&Form1::inscriptionsOption, &Form1::inscriptionsItem, "Надписи",         "Надписи",         "Надписи (50000$)",          "50000",  "nadpis"},       &Form1::inscriptionStyle,  true},
+    {{&Form1::advanceOption,      &Form1::advanceItem,      "Zorvo Advance 2", "Zorvo Advance 2", "Zorvo Advance 2 (100000$)", "100000", "zorvoadvance"}, &Form1::advanceStyle,      false},
 }};
 // clang-format on
 

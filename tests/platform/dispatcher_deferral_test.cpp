@@ -89,7 +89,7 @@ TEST(Deferral, ATickThatChangesWhatShowsOrSwitchesATimerOnIsDueOnTime) {
     };
     for (auto& [what, change] : seenChanges) {
         Panel p;
-        p.flipAlso = [&] { change(p); };
+        p.flipAlso = [&p, &change = change] { change(p); };
         p.dispatcher.advanceTo(250);
         EXPECT_EQ(p.dispatcher.nextDeferred(), std::nullopt) << what;
         EXPECT_TRUE(p.dispatcher.nextDue()) << what;

@@ -41,7 +41,7 @@ struct Mirrors {
     // A click now arranges a one-shot change `interval` ms later by the timer `by`.
     void changeAt(Timer& by, int interval, std::string text) {
         (&by == &Before ? beforeWrites : afterWrites) = std::move(text);
-        act(dispatcher.now(), [this, &by, interval] {
+        act(dispatcher.now(), [&by, interval] {
             by.Interval = interval;
             by.Enabled = true;
         });

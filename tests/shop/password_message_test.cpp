@@ -83,7 +83,7 @@ TEST(PasswordMessage, TheBannerKeepsItsOldPictureUntilTheMessageCloses) {
     for (auto [label, picture] :
          {std::pair{&f.superItem, &f.superBanner}, std::pair{&f.bangItem, &f.bangBanner}}) {
         auto before = f.winBanner.Picture.get();
-        w.boxes.whileOpen = [&] { EXPECT_EQ(f.winBanner.Picture, before) << label->name(); };
+        w.boxes.whileOpen = [&, label = label] { EXPECT_EQ(f.winBanner.Picture, before) << label->name(); };
         w.click(*label);
         EXPECT_EQ(f.winBanner.Picture, picture->Picture);
     }

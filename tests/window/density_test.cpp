@@ -43,7 +43,7 @@ TEST(WindowDensity, AtTwiceAndAtHalfTheSizeTheWholeWindowIsDrawnWithItsColoursWh
         // screen itself.
         QPoint corner(RunningGame::number(info, "Absolute upper-left X:"),
                       RunningGame::number(info, "Absolute upper-left Y:"));
-        auto shows = [&](const QImage& screen, const std::pair<QPoint, unsigned>& c) {
+        auto shows = [&, scale = scale](const QImage& screen, const std::pair<QPoint, unsigned>& c) {
             QPoint at = corner + c.first * scale;
             return screen.rect().contains(at) && (screen.pixel(at) & 0xFFFFFF) == c.second;
         };
