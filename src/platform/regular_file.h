@@ -17,4 +17,15 @@ struct FileBytes {
 // pipe without a writer would hold the window's only thread for ever.
 FileBytes readRegularFile(const std::string& path, std::size_t maxBytes);
 
+struct MappedFile {
+    const unsigned char* bytes = nullptr;  // mapped read-only for as long as the program runs
+    std::size_t size = 0;
+    std::string problem;  // why there are no bytes, empty when mapped
+};
+
+// The same file, refused for the same reasons, mapped rather than read: its pages stay the page
+// cache's, shared with every other reader and brought in only where they are touched, so a large
+// file of which little is used costs little memory.
+MappedFile mapRegularFile(const std::string& path, std::size_t maxBytes);
+
 }  // namespace yolkanto

@@ -13,7 +13,6 @@
 #include <array>
 #include <cstdio>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "platform/regular_file.h"
@@ -52,24 +51,22 @@ void drawnWithoutRenderings(const QString& renderings, const std::string& proble
 }
 
 bool opened(const QString& renderings) {
-    // Qt reads the resource from these bytes for as long as the program runs.
-    static std::map<QString, std::optional<std::string>> tried;
-    auto [file, first] = tried.try_emplace(renderings);
-    if (!first) return file->second.has_value();
-    auto read = readRegularFile(renderings.toStdString(), LargestRenderings);
-    if (!read.problem.empty()) {
-        drawnWithoutRenderings(renderings, read.problem);
+    // Qt reads the resource from the mapped file for as long as the program runs; a screen shows
+    // few of the renderings, and only their pages are ever read in.
+    static std::map<QString, bool> tried;
+    auto [file, first] = tried.try_emplace(renderings, false);
+    if (!first) return file->second;
+    auto mapped = mapRegularFile(renderings.toStdString(), LargestRenderings);
+    if (!mapped.problem.empty()) {
+        drawnWithoutRenderings(renderings, mapped.problem);
         return false;
     }
-    file->second = std::move(read.bytes);
     // Qt reads the header's 20 bytes before it looks at any of them.
-    if (file->second->size() < 20 ||
-        !QResource::registerResource(reinterpret_cast<const uchar*>(file->second->data()))) {
-        file->second.reset();
+    if (mapped.size < 20 || !QResource::registerResource(mapped.bytes)) {
         drawnWithoutRenderings(renderings, "is damaged");
         return false;
     }
-    return true;
+    return file->second = true;
 }
 
 QImage premultiplied(const QImage& image) {
